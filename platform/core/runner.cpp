@@ -1,0 +1,151 @@
+#include "platform/runner.h"
+
+#include <charconv>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "platform/engine.h"
+#include "platform/input_script.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kUsage = R"(Usage: zekri [options]
+  --headless          run without window or sound, as fast as possible
+  --scene NAME        the first scene
+  --assets DIR        where the game's content is
+  --save PATH         the save file (:memory: keeps nothing)
+  --seed N            seed of the random numbers
+  --fps N             frames per second, instead of the rate the game asks for
+  --seconds S         stop after S seconds
+  --frames N          stop after N frames
+  --input FILE        play an input script
+  --dump-at T1,T2,... print the scene as a line of JSON at these times
+  --dump-store        print the saved values as JSON at exit
+)";
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  bool help = false, headless = false, dumpStore = false;
+  std::string assets;
+  std::optional<std::string> scene, save, inputFile;
+  std::optional<std::uint64_t> seed;
+  std::optional<int> fps;
+  double seconds = std::numeric_limits<double>::infinity();
+  std::uint64_t frames = std::numeric_limits<std::uint64_t>::max();
+  std::multiset<double> dumpTimes;
+};
+
+template <class Number>
+Number parseNumber(const std::string& option, const std::string& text, Number least = 0) {
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end || !(number >= least))
+    throw UsageError(joinText(option, " needs a number from ", least, " up, not \"", text, '"'));
+  return number;
+}
+
+Options parseOptions(const std::vector<std::string>& arguments, const std::string& defaultAssets) {
+  Options options{.assets = defaultAssets};
+  for (auto word = arguments.begin(); word != arguments.end(); ++word) {
+    const std::string& option = *word;
+    auto value = [&]() -> const std::string& {
+      if (++word == arguments.end() || word->empty()) throw UsageError(option + " needs a value");
+      return *word;
+    };
+    if (option == "--help") {
+      options.help = true;
+    } else if (option == "--headless") {
+      options.headless = true;
+    } else if (option == "--scene") {
+      options.scene = value();
+    } else if (option == "--assets") {
+      options.assets = value();
+    } else if (option == "--save") {
+      options.save = value();
+    } else if (option == "--seed") {
+      options.seed = parseNumber<std::uint64_t>(option, value());
+    } else if (option == "--fps") {
+      options.fps = parseNumber<int>(option, value(), 1);
+    } else if (option == "--seconds") {
+      options.seconds = parseNumber<double>(option, value());
+    } else if (option == "--frames") {
+      options.frames = parseNumber<std::uint64_t>(option, value());
+    } else if (option == "--input") {
+      options.inputFile = value();
+    } else if (option == "--dump-at") {
+      std::istringstream times(value());
+      for (std::string time; std::getline(times, time, ',');)
+        options.dumpTimes.insert(parseNumber<double>(option, time));
+    } else if (option == "--dump-store") {
+      options.dumpStore = true;
+    } else {
+      throw UsageError("unknown option " + option);
+    }
+  }
+  return options;
+}
+
+InputScript readScript(const std::optional<std::string>& path) {
+  if (!path) return {};
+  std::ifstream file(*path);
+  if (!file || std::filesystem::is_directory(*path))
+    throw DataError(*path + ": cannot open the input script");
+  return InputScript(joinText(file.rdbuf()), *path);
+}
+
+volatile std::sig_atomic_t interrupted = 0;
+
+int play(Options options) {
+  InputScript script = readScript(options.inputFile);
+  Engine engine({.assetFolders = {options.assets},
+                 .savePath = options.save ? *options.save : defaultSavePath(),
+                 .seed = options.seed.value_or(options.headless ? 1 : std::random_device()())});
+  if (!options.scene) options.scene = engine.files().json("data/game.json").member("bootScene").toText();
+  if (!engine.openScene(*options.scene)) return 1;
+
+  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+  const Clock& clock = engine.clock();
+  auto reached = [&](double time) { return time <= clock.unscaledTime + Clock::kSlack; };
+  while (true) {
+    for (auto& times = options.dumpTimes; !times.empty() && reached(*times.begin());
+         times.erase(times.begin()))
+      std::cout << engine.dumpScene() << std::endl;
+    if (interrupted || engine.quitRequested() || reached(options.seconds) || clock.frames >= options.frames)
+      break;
+    const double seconds = 1.0 / options.fps.value_or(clock.targetFrameRate);
+    script.playUntil(clock.unscaledTime + seconds, input());
+    engine.runFrame(seconds);
+  }
+  if (options.dumpStore) std::cout << engine.dumpStore() << std::endl;
+  return engine.store().save() ? 0 : 1;
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& arguments, const std::string& defaultAssets) {
+  try {
+    const Options options = parseOptions(arguments, defaultAssets);
+    if (!options.help) return play(options);
+    std::cout << kUsage;
+    return 0;
+  } catch (const UsageError& error) {
+    logError(error.what(), "\n", kUsage);
+    return 2;
+  } catch (const std::exception& error) {
+    logError(error.what());
+    return 1;
+  }
+}
+
+}  // namespace platform
