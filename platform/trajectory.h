@@ -1,0 +1,25 @@
+// Where a thrown thing will come down.
+#pragma once
+
+#include "platform/object.h"
+
+namespace platform {
+
+class TrajectoryPredictor : public Component {
+ public:
+  struct Landing {
+    bool hit = false;
+    Vec2 point;  // Without a hit, where the path was given up.
+  };
+
+  int iterations = 150;
+  float accuracy = 0.95f;  // Each iteration covers 1 - accuracy seconds of the flight.
+  Layers layers{~0u};
+
+  // The first point at which the path meets a solid shape on one of the layers.
+  Landing predict(Vec2 start, Vec2 velocity, Vec2 gravity, float drag = 0) const;
+
+  std::string problem() const;
+};
+
+}  // namespace platform
