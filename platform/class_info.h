@@ -50,7 +50,7 @@ struct Operation {
 // The handlers a class overrides; the engine calls no others.
 struct Handlers {
   bool step = false, frame = false, afterFrame = false, animate = false, objectChange = false;
-  bool contacts = false, overlaps = false;
+  bool contacts = false, triggers = false;
 };
 
 struct ClassInfo {

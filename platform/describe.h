@@ -130,7 +130,7 @@ void describeClass(ClassInfo& info) {
                      .objectChange = PLATFORM_OVERRIDES(onObjectChange),
                      .contacts = PLATFORM_OVERRIDES(onContactBegin) || PLATFORM_OVERRIDES(onContactStay) ||
                                  PLATFORM_OVERRIDES(onContactEnd),
-                     .overlaps = PLATFORM_OVERRIDES(onTriggerEnter) || PLATFORM_OVERRIDES(onTriggerStay) ||
+                     .triggers = PLATFORM_OVERRIDES(onTriggerEnter) || PLATFORM_OVERRIDES(onTriggerStay) ||
                                  PLATFORM_OVERRIDES(onTriggerExit)};
   }
   if constexpr (requires(const T& value) { value.problem(); })
