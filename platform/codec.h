@@ -141,6 +141,18 @@ const T& loadData(std::string_view path) {
   return *static_cast<const T*>(assetFiles().shared(path, typeid(T), read));
 }
 
+// For handles that are made from a name and throw DataError on a bad one. Null gives an empty handle.
+template <class Handle>
+Handle readNamedAsset(const DataIn& in) {
+  if (in.isNull()) return {};
+  const std::string& name = in.toText();
+  try {
+    return Handle(name);
+  } catch (const DataError& error) {
+    in.fail(error.what());
+  }
+}
+
 // A field that names a data asset by its path.
 template <class T>
 class Shared {
@@ -160,16 +172,7 @@ class Shared {
 
 template <class T>
 struct Codec<Shared<T>> {
-  static void read(const DataIn& in, Shared<T>& value) {
-    value = {};
-    if (in.isNull()) return;
-    const std::string& path = in.toText();
-    try {
-      value = Shared<T>(path);
-    } catch (const DataError& error) {
-      in.fail(error.what());
-    }
-  }
+  static void read(const DataIn& in, Shared<T>& value) { value = readNamedAsset<Shared<T>>(in); }
   static void write(DataOut out, const Shared<T>& value) {
     if (value) out.put(value.path());
   }

@@ -51,6 +51,8 @@ class Component : public Entity {
   bool isOn() const { return on_; }
   // Messages and contacts reach it: its object is active and neither is being destroyed.
   bool reachable() const;
+  // Enabled and reachable. Unlike isOn(), this holds already while its tree is being created.
+  bool usable() const { return enabled_ && reachable(); }
   // Removes this component from its object at the end of the frame.
   void removeFromObject();
 

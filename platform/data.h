@@ -93,6 +93,8 @@ class AssetFiles {
   ~AssetFiles();
 
   bool exists(std::string_view path) const;
+  // The paths of the files with that ending (".json") directly in a folder, sorted.
+  std::vector<std::string> list(const std::string& folder, std::string_view ending) const;
   // These throw DataError. A JSON file is parsed once and kept for the whole run.
   std::filesystem::path locate(std::string_view path) const;
   DataIn json(std::string_view path);

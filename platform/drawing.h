@@ -60,9 +60,13 @@ struct Placement {
   // Negative when mirrored; 0 when squashed flat, and then there is no inverse.
   float area() const { return xAxis.cross(yAxis); }
   Placement inverse() const;
+  // The upright rectangle about where `rect` lands.
+  Rect boundsOf(const Rect& rect) const;
 };
 
 enum class TextAlign { Left, Center, Right };
+// How far across a box the side aligned to lies: 0, 0.5 or 1.
+constexpr float shareOf(TextAlign align) { return static_cast<float>(align) / 2; }
 
 struct TextStyle {
   float size = 1;  // The height of the font.
@@ -79,7 +83,7 @@ class Painter {
   // The polygon must be convex; it may be wound either way.
   virtual void fillPolygon(std::span<const Vec2> points, Color color) = 0;
   virtual void drawLine(std::span<const Vec2> points, float width, Color color) = 0;
-  // The sprite as a square of side 1 with its pivot at the origin.
+  // The sprite as a square of side 1 with its pivot at the origin; no sprite is a plain square.
   virtual void drawSprite(Sprite sprite, const Placement& place, Color tint) = 0;
   // The origin is halfway up the text, at the side it is aligned to. Text is never mirrored.
   virtual void drawText(const std::string& text, const Placement& place, const TextStyle& style) = 0;
@@ -145,6 +149,8 @@ class Camera : public Component {
   Vec2 screenToWorld(Vec2 point) const { return screenInWorld() * point; }
   // Where the screen's pixels lie in the world.
   Placement screenInWorld() const;
+  // Where the world lies on the screen as this frame is drawn, with the camera's drawOffset().
+  Placement worldAsShown() const;
 
   std::string problem() const;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
+#include <span>
 
 namespace platform {
 
@@ -113,7 +114,21 @@ struct Rect {
   constexpr bool contains(Vec2 p) const {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
   }
+  constexpr bool overlaps(const Rect& o) const {
+    return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
+  }
+  constexpr Rect grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   bool operator==(const Rect&) const = default;
+
+  // The smallest one that holds the points, of which there must be at least one.
+  static constexpr Rect around(std::span<const Vec2> points) {
+    Vec2 low = points[0], high = low;
+    for (Vec2 p : points) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
 };
 
 constexpr int kLayerCount = 32;
@@ -141,6 +156,9 @@ constexpr T blend(T from, T to, float share) {
 inline float approach(float from, float to, float step) {
   return std::abs(to - from) <= step ? to : from + std::copysign(step, to - from);
 }
+
+// The direction that many degrees counter-clockwise from the x axis.
+inline Vec2 headingOf(float degrees) { return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))}; }
 
 // The unsigned angle between two directions, 0 to 180.
 inline float angleBetween(Vec2 a, Vec2 b) { return toDegrees(std::abs(std::atan2(a.cross(b), a.dot(b)))); }

@@ -59,8 +59,10 @@ class Object final : public Entity {
   // Points between the object's own space (scale included) and the world.
   Vec3 toWorld(Vec3 point) const;
   Vec3 toLocal(Vec3 point) const;
+  Vec3 directionToWorld(Vec3 direction) const { return world().direction(direction); }
   // Added to world points when drawing, so that what moves in physics steps glides between them.
-  Vec3 drawOffset() const;
+  // A longer move than `longestGlide` (by default what a body can travel) is a jump, shown at once.
+  Vec3 drawOffset(float longestGlide = 2) const;
 
   // Components, whether active or not. The searches of children and parents include this object.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -59,7 +59,7 @@ class Emitter : public Drawn {
     Color color;
   };
 
-  void beginRound();
+  void startPlaying();
   void moveParticles(float seconds);
   void continueRound(float seconds);
 

@@ -40,7 +40,7 @@ class Speaker : public Component {
   float range = 0;           // It fades to nothing this far from the camera; 0: heard everywhere.
   int timesPlayed = 0;       // Not authored: counts the sounds started.
 
-  // Plays the clip from its start, in place of the one playing.
+  // Plays the clip from its start, in place of the one playing; but a loop of it just runs on.
   void play();
   // Sets the clip and plays it.
   void play(Sound sound);

@@ -85,6 +85,8 @@ class UiButton : public Component {
   bool interactable = true;
   // These multiply the colour of the picture on the same object.
   Color hoverColor{0.92f, 0.92f, 0.92f}, heldColor{0.7f, 0.7f, 0.7f}, disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
+
+  void onDestroy() override;
 };
 
 // Whether the UI takes a pointer at that screen point, which should then not act on the world.

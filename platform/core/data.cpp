@@ -171,6 +171,21 @@ std::optional<fs::path> AssetFiles::search(std::string_view path) const {
 
 bool AssetFiles::exists(std::string_view path) const { return provided_.contains(path) || search(path); }
 
+std::vector<std::string> AssetFiles::list(const std::string& folder, std::string_view ending) const {
+  std::set<std::string> paths;
+  auto consider = [&](const fs::path& path) {
+    if (path.parent_path() == folder && path.extension() == ending && exists(path.native()))
+      paths.insert(path);
+  };
+  for (const auto& entry : provided_) consider(entry.first);
+  for (const fs::path& root : folders_) {
+    std::error_code missing;
+    for (const auto& file : fs::directory_iterator(root / folder, missing))
+      consider(folder / file.path().filename());
+  }
+  return {paths.begin(), paths.end()};
+}
+
 fs::path AssetFiles::locate(std::string_view path) const {
   if (std::optional<fs::path> found = search(path)) return *found;
   throw DataError(joinText(

@@ -3,6 +3,8 @@
 #include "platform/core/scene_state.h"
 #include "platform/core/scheduler.h"
 #include "platform/input.h"
+#include "platform/sound/mixer.h"
+#include "platform/ui/layout.h"
 
 namespace platform {
 namespace {
@@ -34,12 +36,14 @@ bool Engine::openScene(const std::string& name) { return scene_->open(name); }
 void Engine::runFrame(double seconds, const std::function<void()>& draw) {
   advanceClock(seconds);
   input().beginFrame();
+  routePointers();
   while (clock_.scale > 0 && clock_.stepTime() + Clock::kStep <= clock_.time + Clock::kSlack) runStep();
   scene_->run(Scene::Phase::Frame);
   scheduler_->runDueCalls();
   scheduler_->resumeRoutines(Scheduler::Moment::Frame);
   scene_->run(Scene::Phase::AfterFrame);
   scene_->run(Scene::Phase::Animate);
+  mixer().update();
   if (draw) draw();
   scheduler_->resumeRoutines(Scheduler::Moment::FrameEnd);
   scene_->endFrame();

@@ -154,13 +154,12 @@ void Object::noteMove(Vec3 newLocalPosition) {
   localPosition_ = newLocalPosition;
 }
 
-Vec3 Object::drawOffset() const {
-  constexpr float kLongestGlide = 2;  // Farther than a body can travel in a step: a jump, shown at once.
+Vec3 Object::drawOffset(float longestGlide) const {
   const Clock& clock = Engine::current().clock();
   Vec3 moved;
   for (const Object* at = this; at; at = at->parent_)
     if (at->movedInStep_ == clock.steps) moved += at->stepMove_;
-  if (moved.squaredLength() > kLongestGlide * kLongestGlide) return {};
+  if (moved.squaredLength() > longestGlide * longestGlide) return {};
   return blend(-moved, Vec3{}, static_cast<float>((clock.time - clock.stepTime()) / Clock::kStep));
 }
 

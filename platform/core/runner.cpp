@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -12,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
+#include "platform/sdl/window.h"
 
 namespace platform {
 namespace {
@@ -27,6 +29,7 @@ constexpr const char* kUsage = R"(Usage: zekri [options]
   --frames N          stop after N frames
   --input FILE        play an input script
   --dump-at T1,T2,... print the scene as a line of JSON at these times
+  --screenshot FILE@T write the frame at time T as a PNG; may be given several times
   --dump-store        print the saved values as JSON at exit
 )";
 
@@ -43,6 +46,7 @@ struct Options {
   double seconds = std::numeric_limits<double>::infinity();
   std::uint64_t frames = std::numeric_limits<std::uint64_t>::max();
   std::multiset<double> dumpTimes;
+  std::multimap<double, std::string> screenshots;
 };
 
 template <class Number>
@@ -87,6 +91,11 @@ Options parseOptions(const std::vector<std::string>& arguments, const std::strin
       std::istringstream times(value());
       for (std::string time; std::getline(times, time, ',');)
         options.dumpTimes.insert(parseNumber<double>(option, time));
+    } else if (option == "--screenshot") {
+      const std::string& shot = value();
+      const std::size_t mark = shot.rfind('@');
+      if (mark == 0 || mark == shot.npos) throw UsageError(option + " needs FILE@T");
+      options.screenshots.emplace(parseNumber<double>(option, shot.substr(mark + 1)), shot.substr(0, mark));
     } else if (option == "--dump-store") {
       options.dumpStore = true;
     } else {
@@ -106,6 +115,15 @@ InputScript readScript(const std::optional<std::string>& path) {
 
 volatile std::sig_atomic_t interrupted = 0;
 
+void runFrame(Engine& engine, int framesPerSecond, InputScript& script, std::optional<Window>& window) {
+  const double seconds = window ? window->awaitFrame(framesPerSecond) : 1.0 / framesPerSecond;
+  if (window) window->takeEvents();
+  script.playUntil(engine.clock().unscaledTime + seconds, input());
+  engine.runFrame(seconds, [&] {
+    if (window) window->canvas().showFrame();
+  });
+}
+
 int play(Options options) {
   InputScript script = readScript(options.inputFile);
   Engine engine({.assetFolders = {options.assets},
@@ -113,6 +131,8 @@ int play(Options options) {
                  .seed = options.seed.value_or(options.headless ? 1 : std::random_device()())});
   if (!options.scene) options.scene = engine.files().json("data/game.json").member("bootScene").toText();
   if (!engine.openScene(*options.scene)) return 1;
+  std::optional<Window> window;
+  if (!options.headless) window.emplace();
 
   for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
   const Clock& clock = engine.clock();
@@ -121,14 +141,16 @@ int play(Options options) {
     for (auto& times = options.dumpTimes; !times.empty() && reached(*times.begin());
          times.erase(times.begin()))
       std::cout << engine.dumpScene() << std::endl;
+    for (auto& shots = options.screenshots; !shots.empty() && reached(shots.begin()->first);
+         shots.erase(shots.begin()))
+      writePng(window ? window->canvas().captureFrame() : captureFrame(), shots.begin()->second);
     if (interrupted || engine.quitRequested() || reached(options.seconds) || clock.frames >= options.frames)
       break;
-    const double seconds = 1.0 / options.fps.value_or(clock.targetFrameRate);
-    script.playUntil(clock.unscaledTime + seconds, input());
-    engine.runFrame(seconds);
+    runFrame(engine, options.fps.value_or(clock.targetFrameRate), script, window);
   }
   if (options.dumpStore) std::cout << engine.dumpStore() << std::endl;
-  return engine.store().save() ? 0 : 1;
+  for (const auto& [time, file] : options.screenshots) logError(file, ": the run ended before ", time, " s");
+  return engine.store().save() && options.screenshots.empty() ? 0 : 1;
 }
 
 }  // namespace
