@@ -11,8 +11,9 @@
 //                         "SpriteView.sprite": ["guard/run1", "guard/run2"]},
 //              "events": [[0.1, "Step"], [0.3, "PlaySound", 2]]},
 //      "Hurt": {"seconds": 0.3,
-//               "tracks": {"Body:SpriteView.color": {"0": "#ff0000", "0.3": "#ffffff"}, "Stars:active":
-//               true}, "events": [[0.3, "Recovered", {"object": "Body"}]]}},
+//               "tracks": {"Body:SpriteView.color": {"0": "#ff0000", "0.3": "#ffffff"},
+//                          "Stars:active": true},
+//               "events": [[0.3, "Recovered", {"object": "Body"}]]}},
 //    "transitions": [
 //      {"to": "Hurt", "when": "Hit, !Dead"},
 //      {"from": "Idle", "to": "Run", "when": "Speed > 0.1, Style != 2", "fade": 0.1},
@@ -42,6 +43,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,9 +103,10 @@ class AnimationMachine : public Component {
   mutable std::vector<double> values_;  // In the order of the plan's parameters.
   mutable std::vector<std::string> complaints_;
   std::optional<std::size_t> entered_;  // Empty until it leaves the start state.
-  std::string state_;
+  std::string state_;                   // For dumps.
   double time_ = 0;
   std::uint64_t eventsSent_ = 0;  // In this stay in the state, over all laps.
+  std::uint64_t entries_ = 0;  // Into any state, so far.
   std::unique_ptr<Poser> poser_;
 };
 

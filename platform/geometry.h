@@ -152,6 +152,11 @@ constexpr T blend(T from, T to, float share) {
   return from + (to - from) * std::clamp(share, 0.f, 1.f);
 }
 
+constexpr Color blend(Color from, Color to, float share) {
+  return {blend(from.r, to.r, share), blend(from.g, to.g, share), blend(from.b, to.b, share),
+          blend(from.a, to.a, share)};
+}
+
 // Moves `from` toward `to` by at most `step`.
 inline float approach(float from, float to, float step) {
   return std::abs(to - from) <= step ? to : from + std::copysign(step, to - from);

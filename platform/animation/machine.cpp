@@ -1,0 +1,137 @@
+#include "platform/animation/poser.h"
+#include "platform/clock.h"
+#include "platform/describe.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+// Sums of frame times are inexact; a time in a clip counts as reached this much early.
+constexpr double kSlack = 1e-5;
+// However high the speed, a frame's events stay few enough to send.
+constexpr double kMostLapsPerFrame = 100;
+
+constexpr const char* kKindNames[] = {"bool", "int", "float", "trigger"};
+
+// The place in the clip after that long in the state.
+float clipTime(const AnimationPlan::State& state, double time) {
+  return static_cast<float>(state.loop ? std::fmod(time + kSlack, state.seconds) : time + kSlack);
+}
+
+}  // namespace
+
+COMPONENT(AnimationMachine) {
+  REQUIRED(plan);
+  FIELDS(unscaled, speed);
+  STATE(state_);
+  OPERATIONS(play, fire);
+}
+
+AnimationMachine::AnimationMachine() = default;
+AnimationMachine::~AnimationMachine() = default;
+
+std::string AnimationMachine::problem() const {
+  const std::string found = Poser::problem(*plan, object());
+  return found.empty() ? found : joinText(plan.path(), ".json: ", found);
+}
+
+void AnimationMachine::onCreate() {
+  poser_ = std::make_unique<Poser>(*plan, object());
+  state_ = stateName();
+}
+
+void AnimationMachine::onDisable() {
+  if (poser_ && !object().active()) enter(plan->start, 0);
+}
+
+void AnimationMachine::complainOnce(std::string_view what, std::string_view name) const {
+  if (std::ranges::count(complaints_, name) > 0) return;
+  complaints_.emplace_back(name);
+  logError(whereabouts(), ": ", plan.path(), ".json has no ", what, " \"", name, '"');
+}
+
+double* AnimationMachine::parameter(std::string_view name, ParameterKind kind) const {
+  const std::optional<std::size_t> index = indexNamed(plan->parameters, name);
+  if (!index || plan->parameters[*index].kind != kind) {
+    complainOnce(kKindNames[static_cast<std::size_t>(kind)], name);
+    return nullptr;
+  }
+  values_.resize(plan->parameters.size());
+  return &values_[*index];
+}
+
+void AnimationMachine::set(std::string_view name, ParameterKind kind, double value) {
+  if (double* held = parameter(name, kind)) *held = value;
+}
+
+double AnimationMachine::get(std::string_view name, ParameterKind kind) const {
+  const double* held = parameter(name, kind);
+  return held ? *held : 0;
+}
+
+std::size_t AnimationMachine::stateIndex() const { return entered_.value_or(plan->start); }
+
+const std::string& AnimationMachine::stateName() const { return plan->states[stateIndex()].name; }
+
+float AnimationMachine::progress() const { return static_cast<float>(time_ / plan->states[stateIndex()].seconds); }
+
+void AnimationMachine::play(const std::string& state) {
+  if (const std::optional<std::size_t> index = indexNamed(plan->states, state))
+    enter(*index, 0);
+  else
+    complainOnce("state", state);
+}
+
+void AnimationMachine::enter(std::size_t state, float fade) {
+  entered_ = state;
+  state_ = stateName();
+  time_ = 0;
+  eventsSent_ = 0;
+  ++entries_;
+  if (poser_) poser_->beginFade(fade);
+}
+
+void AnimationMachine::takeTransition() {
+  values_.resize(plan->parameters.size());
+  auto holds = [this](const AnimationPlan::Condition& condition) {
+    return condition.holds(values_[condition.parameter], condition.operand);
+  };
+  const AnimationPlan::State& state = plan->states[stateIndex()];
+  for (std::size_t exit : state.exits) {
+    const AnimationPlan::Transition& transition = plan->transitions[exit];
+    if (time_ + kSlack < transition.after * state.seconds || !std::ranges::all_of(transition.conditions, holds)) continue;
+    for (std::size_t trigger : transition.triggers) values_[trigger] = 0;
+    return enter(transition.to, transition.fade);
+  }
+}
+
+// Stops when a receiver changes the state or stops the machine.
+void AnimationMachine::sendDueEvents() {
+  const AnimationPlan::State& state = plan->states[stateIndex()];
+  if (state.events.empty()) return;
+  for (const std::uint64_t entry = entries_; entry == entries_ && isOn() && reachable();) {
+    const std::uint64_t lap = eventsSent_ / state.events.size();
+    const AnimationPlan::Event& event = state.events[eventsSent_ % state.events.size()];
+    if ((lap > 0 && !state.loop) || static_cast<double>(lap) * state.seconds + event.time > time_ + kSlack) return;
+    ++eventsSent_;
+    if (event.objectPath)
+      object().sendExpectingReceiver(event.operation, Ref<Entity>(object().find(*event.objectPath)));
+    else
+      object().sendExpectingReceiver(event.operation, event.argument);
+  }
+}
+
+// Events go before the pose, so that a track which hides the object cannot swallow the last one.
+void AnimationMachine::onAnimate() {
+  if (!poser_) return;  // It has no plan.
+  if (const float elapsed = speed * (unscaled ? unscaledFrameTime() : frameTime()); elapsed > 0) {
+    takeTransition();
+    time_ += std::min<double>(elapsed, kMostLapsPerFrame * plan->states[stateIndex()].seconds);
+    poser_->advanceFade(elapsed);
+    sendDueEvents();
+  }
+  const AnimationPlan::State& state = plan->states[stateIndex()];
+  if (object().active()) poser_->show(state, clipTime(state, time_));
+}
+
+}  // namespace platform

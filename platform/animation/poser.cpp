@@ -1,0 +1,103 @@
+#include "platform/animation/poser.h"
+
+#include "platform/animation/keys.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+using What = Channel::What;
+
+// What cannot glide stays at `from`.
+TrackValue mix(const TrackValue& from, const TrackValue& to, float share) {
+  return std::visit(
+      [&]<class T>(const T& start) -> TrackValue {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, Sprite>)
+          return start;
+        else
+          return blend(start, std::get<T>(to), share);
+      },
+      from);
+}
+
+// Unlike Rotation::angle(), the same whether or not the object is also turned about x and y.
+float turnAboutZ(Rotation rotation) { return -rotation.inverse().angle(); }
+
+}  // namespace
+
+Poser::Target::Target(const Channel& channel, Object& animated) : channel(&channel), object(animated.find(channel.path)) {
+  if (object && channel.type) component = object->component(*channel.type);
+  if (!exists()) return;
+  rest = fadeStart = read();
+  tilt = object->localRotation() * Rotation::aboutZ(-turnAboutZ(object->localRotation()));
+}
+
+TrackValue Poser::Target::read() const {
+  switch (channel->what) {
+    case What::Position: return object->localPosition().xy();
+    case What::Rotation: return turnAboutZ(object->localRotation());
+    case What::Scale: return object->localScale().xy();
+    case What::Active: return object->switchedOn();
+    case What::Enabled:
+    case What::Field: break;
+  }
+  const void* field = channel->field->in(component.get());
+  return std::visit([field]<class T>(const T&) { return TrackValue(*static_cast<const T*>(field)); }, channel->blank);
+}
+
+void Poser::Target::write(const TrackValue& value) {
+  switch (channel->what) {
+    case What::Position: return object->setLocalPosition({std::get<Vec2>(value), object->localPosition().z});
+    case What::Rotation: return object->setLocalRotation(tilt * Rotation::aboutZ(std::get<float>(value)));
+    case What::Scale: return object->setLocalScale({std::get<Vec2>(value), object->localScale().z});
+    case What::Active: return object->setActive(std::get<bool>(value));
+    case What::Enabled: return component->setEnabled(std::get<bool>(value));
+    case What::Field: break;
+  }
+  void* field = channel->field->in(component.get());
+  std::visit([field]<class T>(const T& held) { *static_cast<T*>(field) = held; }, value);
+}
+
+// Switches and sprites change as soon as the fade begins, and a rotation takes the short way round.
+TrackValue Poser::Target::fadedTo(TrackValue value, float share) const {
+  if (std::holds_alternative<bool>(value) || std::holds_alternative<Sprite>(value)) return value;
+  if (channel->what == What::Rotation) {
+    const float start = std::get<float>(fadeStart);
+    value = start + std::remainder(std::get<float>(value) - start, 360.f);
+  }
+  return mix(fadeStart, value, share);
+}
+
+Poser::Poser(const AnimationPlan& plan, Object& animated) {
+  for (const Channel& channel : plan.channels) targets_.emplace_back(channel, animated);
+}
+
+std::string Poser::problem(const AnimationPlan& plan, Object& animated) {
+  for (const Channel& channel : plan.channels)
+    if (const Target target(channel, animated); !target.exists())
+      return joinText("the track \"", channel.name, "\" finds no ", target.object ? channel.type->name : "object");
+  return {};
+}
+
+void Poser::beginFade(float seconds) {
+  fadeSeconds_ = seconds;
+  fadeTime_ = 0;
+  if (seconds == 0) return;
+  for (Target& target : targets_)
+    if (target.exists()) target.fadeStart = target.read();
+}
+
+void Poser::show(const AnimationPlan::State& state, float time) {
+  const bool fading = fadeTime_ < fadeSeconds_;
+  const float share = fading ? fadeTime_ / fadeSeconds_ : 1;
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    Target& target = targets_[i];
+    const bool keyed = !state.tracks[i].empty();
+    if (!(keyed || target.written) || !target.exists()) continue;
+    const TrackValue value = keyed ? valueAt(state.tracks[i], time, mix) : target.rest;
+    target.written = keyed || fading;
+    target.write(fading ? target.fadedTo(value, share) : value);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// Writes a plan's tracks to the objects and components that they name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/animation/plan.h"
+
+namespace platform {
+
+class Poser {
+ public:
+  // What the channels hold now is what they go back to.
+  Poser(const AnimationPlan& plan, Object& animated);
+
+  // Names the first channel that leads nowhere from that object; empty when there is none.
+  static std::string problem(const AnimationPlan& plan, Object& animated);
+
+  // What is shown from now on is reached from the present pose over that time.
+  void beginFade(float seconds);
+  void advanceFade(float seconds) { fadeTime_ += seconds; }
+  void show(const AnimationPlan::State& state, float time);
+
+ private:
+  struct Target {
+    Target(const Channel& channel, Object& animated);
+    bool exists() const { return channel->type ? bool(component) : bool(object); }
+    TrackValue read() const;
+    void write(const TrackValue& value);
+    TrackValue fadedTo(TrackValue value, float share) const;
+
+    const Channel* channel;
+    Ref<Object> object;
+    Ref<Component> component;
+    TrackValue rest, fadeStart;
+    Rotation tilt;         // The authored rotation without its turn about z.
+    bool written = false;  // And not yet put back to rest.
+  };
+
+  std::vector<Target> targets_;  // By channel.
+  float fadeSeconds_ = 0, fadeTime_ = 0;
+};
+
+}  // namespace platform
