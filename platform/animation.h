@@ -106,7 +106,7 @@ class AnimationMachine : public Component {
   std::string state_;                   // For dumps.
   double time_ = 0;
   std::uint64_t eventsSent_ = 0;  // In this stay in the state, over all laps.
-  std::uint64_t entries_ = 0;  // Into any state, so far.
+  std::uint64_t entries_ = 0;     // Into any state, so far.
   std::unique_ptr<Poser> poser_;
 };
 

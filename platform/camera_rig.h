@@ -73,7 +73,7 @@ class CameraShake : public Component {
   struct Shake {
     int number;
     ShakePreset preset;
-    Vec2 phase;  // In swings.
+    Vec2 phase;       // In swings.
     float level = 1;  // Falls to 0 over the preset's seconds once it is `fading`.
     bool fading = true;
 

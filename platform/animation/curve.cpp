@@ -7,7 +7,9 @@ namespace platform {
 
 float Curve::at(float time) const { return keys.empty() ? 0 : valueAt(keys, time, blend<float>); }
 
-void Codec<Curve>::read(const DataIn& in, Curve& curve) { curve.keys = readKeys<Curve::Key>(in, readAs<float>); }
+void Codec<Curve>::read(const DataIn& in, Curve& curve) {
+  curve.keys = readKeys<Curve::Key>(in, readAs<float>);
+}
 
 void Codec<Curve>::write(DataOut out, const Curve& curve) {
   out.putTable();

@@ -24,7 +24,7 @@ COMPONENT(AnimationMachine) {
   REQUIRED(plan);
   FIELDS(unscaled, speed);
   STATE(state_);
-  OPERATIONS(play, fire);
+  OPERATIONS(fire);
 }
 
 AnimationMachine::AnimationMachine() = default;
@@ -73,7 +73,9 @@ std::size_t AnimationMachine::stateIndex() const { return entered_.value_or(plan
 
 const std::string& AnimationMachine::stateName() const { return plan->states[stateIndex()].name; }
 
-float AnimationMachine::progress() const { return static_cast<float>(time_ / plan->states[stateIndex()].seconds); }
+float AnimationMachine::progress() const {
+  return static_cast<float>(time_ / plan->states[stateIndex()].seconds);
+}
 
 void AnimationMachine::play(const std::string& state) {
   if (const std::optional<std::size_t> index = indexNamed(plan->states, state))
@@ -99,7 +101,9 @@ void AnimationMachine::takeTransition() {
   const AnimationPlan::State& state = plan->states[stateIndex()];
   for (std::size_t exit : state.exits) {
     const AnimationPlan::Transition& transition = plan->transitions[exit];
-    if (time_ + kSlack < transition.after * state.seconds || !std::ranges::all_of(transition.conditions, holds)) continue;
+    if (time_ + kSlack < transition.after * state.seconds ||
+        !std::ranges::all_of(transition.conditions, holds))
+      continue;
     for (std::size_t trigger : transition.triggers) values_[trigger] = 0;
     return enter(transition.to, transition.fade);
   }
@@ -112,7 +116,8 @@ void AnimationMachine::sendDueEvents() {
   for (const std::uint64_t entry = entries_; entry == entries_ && isOn() && reachable();) {
     const std::uint64_t lap = eventsSent_ / state.events.size();
     const AnimationPlan::Event& event = state.events[eventsSent_ % state.events.size()];
-    if ((lap > 0 && !state.loop) || static_cast<double>(lap) * state.seconds + event.time > time_ + kSlack) return;
+    if ((lap > 0 && !state.loop) || static_cast<double>(lap) * state.seconds + event.time > time_ + kSlack)
+      return;
     ++eventsSent_;
     if (event.objectPath)
       object().sendExpectingReceiver(event.operation, Ref<Entity>(object().find(*event.objectPath)));

@@ -23,7 +23,8 @@ float readAtLeast(const DataIn& in, float least) {
 }
 
 std::optional<TrackValue> blankOfType(const std::type_info& type) {
-  for (const TrackValue& blank : {TrackValue(0.f), TrackValue(Vec2()), TrackValue(Color()), TrackValue(false), TrackValue(Sprite())})
+  for (const TrackValue& blank :
+       {TrackValue(0.f), TrackValue(Vec2()), TrackValue(Color()), TrackValue(false), TrackValue(Sprite())})
     if (std::visit([&](const auto& held) { return typeid(held) == type; }, blank)) return blank;
   return std::nullopt;
 }
@@ -59,7 +60,8 @@ std::vector<Plan::Key> readTrack(const DataIn& in, const Channel& channel, float
   } else if (in.isList() && std::holds_alternative<Sprite>(channel.blank)) {
     const std::vector<DataIn> frames = in.items();
     for (const DataIn& frame : frames)
-      keys.push_back({seconds * static_cast<float>(keys.size()) / static_cast<float>(frames.size()), readValue(frame)});
+      keys.push_back(
+          {seconds * static_cast<float>(keys.size()) / static_cast<float>(frames.size()), readValue(frame)});
   } else {
     keys.push_back({0, readValue(in)});
   }
@@ -79,7 +81,8 @@ void readTracks(const DataIn& in, Plan::State& state, std::vector<Channel>& chan
 
 Plan::Event readEvent(const DataIn& in, float seconds) {
   const std::vector<DataIn> items = in.items();
-  if (items.size() < 2 || items.size() > 3) in.fail("expected [seconds, operation] or [seconds, operation, argument]");
+  if (items.size() < 2 || items.size() > 3)
+    in.fail("expected [seconds, operation] or [seconds, operation, argument]");
   Plan::Event event{items[0].toFloat(), items[1].toText()};
   if (event.time < 0 || event.time > seconds) in.fail("the event lies outside the clip");
   if (items.size() == 2) return event;
@@ -115,8 +118,9 @@ bool compare(double value, double operand) {
 
 // Two-letter signs first, so that "<" is not found in "<=".
 constexpr std::pair<std::string_view, bool (*)(double, double)> kComparisons[] = {
-    {"<=", compare<std::less_equal<>>},   {">=", compare<std::greater_equal<>>}, {"==", compare<std::equal_to<>>},
-    {"!=", compare<std::not_equal_to<>>}, {"<", compare<std::less<>>},           {">", compare<std::greater<>>}};
+    {"<=", compare<std::less_equal<>>}, {">=", compare<std::greater_equal<>>},
+    {"==", compare<std::equal_to<>>},   {"!=", compare<std::not_equal_to<>>},
+    {"<", compare<std::less<>>},        {">", compare<std::greater<>>}};
 
 std::string_view trimmed(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
@@ -139,14 +143,16 @@ Plan::Condition parseCondition(std::string_view text, const Plan& plan, const Da
     if (!operand) place.fail(joinText('"', text, "\" must end in a number"));
     return {parameter(text.substr(0, at), {ParameterKind::Int, ParameterKind::Float}), holds, *operand};
   }
-  if (text.starts_with('!')) return {parameter(text.substr(1), {ParameterKind::Bool}), compare<std::equal_to<>>};
+  if (text.starts_with('!'))
+    return {parameter(text.substr(1), {ParameterKind::Bool}), compare<std::equal_to<>>};
   return {parameter(text, {ParameterKind::Bool, ParameterKind::Trigger}), compare<std::not_equal_to<>>};
 }
 
 void readConditions(const DataIn& in, const Plan& plan, Plan::Transition& transition) {
   std::istringstream list(in.toText());
   for (std::string text; std::getline(list, text, ',');) {
-    const std::size_t parameter = transition.conditions.emplace_back(parseCondition(trimmed(text), plan, in)).parameter;
+    const std::size_t parameter =
+        transition.conditions.emplace_back(parseCondition(trimmed(text), plan, in)).parameter;
     if (plan.parameters[parameter].kind == ParameterKind::Trigger) transition.triggers.push_back(parameter);
   }
 }
@@ -161,7 +167,8 @@ void addTransition(const DataIn& in, Plan& plan) {
 
   auto leaves = [&](std::size_t state) { plan.states[state].exits.push_back(plan.transitions.size()); };
   if (auto from = in.find("from")) {
-    for (const DataIn& name : from->isList() ? from->items() : std::vector{*from}) leaves(readStateName(name, plan));
+    for (const DataIn& name : from->isList() ? from->items() : std::vector{*from})
+      leaves(readStateName(name, plan));
   } else {
     for (std::size_t state = 0; state < plan.states.size(); ++state)
       if (state != transition.to || !transition.triggers.empty()) leaves(state);

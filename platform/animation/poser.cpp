@@ -25,7 +25,8 @@ float turnAboutZ(Rotation rotation) { return -rotation.inverse().angle(); }
 
 }  // namespace
 
-Poser::Target::Target(const Channel& channel, Object& animated) : channel(&channel), object(animated.find(channel.path)) {
+Poser::Target::Target(const Channel& channel, Object& animated)
+    : channel(&channel), object(animated.find(channel.path)) {
   if (object && channel.type) component = object->component(*channel.type);
   if (!exists()) return;
   rest = fadeStart = read();
@@ -42,7 +43,8 @@ TrackValue Poser::Target::read() const {
     case What::Field: break;
   }
   const void* field = channel->field->in(component.get());
-  return std::visit([field]<class T>(const T&) { return TrackValue(*static_cast<const T*>(field)); }, channel->blank);
+  return std::visit([field]<class T>(const T&) { return TrackValue(*static_cast<const T*>(field)); },
+                    channel->blank);
 }
 
 void Poser::Target::write(const TrackValue& value) {
@@ -75,7 +77,8 @@ Poser::Poser(const AnimationPlan& plan, Object& animated) {
 std::string Poser::problem(const AnimationPlan& plan, Object& animated) {
   for (const Channel& channel : plan.channels)
     if (const Target target(channel, animated); !target.exists())
-      return joinText("the track \"", channel.name, "\" finds no ", target.object ? channel.type->name : "object");
+      return joinText("the track \"", channel.name, "\" finds no ",
+                      target.object ? channel.type->name : "object");
   return {};
 }
 

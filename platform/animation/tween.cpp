@@ -49,7 +49,8 @@ Vec3 pointAlong(const std::vector<Vec3>& route, float share) {
 
 Component* firstWithColor(const Object& object) {
   for (const auto& component : object.components())
-    if (!component->info().isA(classOf<Tween>()) && component->fieldNamed<Color>("color")) return component.get();
+    if (!component->info().isA(classOf<Tween>()) && component->fieldNamed<Color>("color"))
+      return component.get();
   return nullptr;
 }
 
@@ -63,10 +64,10 @@ Ref<Tween> firstTween(const Object& object, bool path) {
 class Countdown {
  public:
   void start(float seconds) {
- seconds_ = seconds;
- elapsed_ = 0;
- running_ = true;
- }
+    seconds_ = seconds;
+    elapsed_ = 0;
+    running_ = true;
+  }
   bool running() const { return running_; }
   // The share of the time that has passed after this frame. At 1 it stops running.
   float advance() {
@@ -132,7 +133,8 @@ void moveAlongPath(Object& mover, PathMove move) {
 }
 
 COMPONENT(Tween) {
-  FIELDS(kind, offset, degrees, scale, color, points, seconds, easing, loop, playsAtOnce, timeScale, removedWhenDone);
+  FIELDS(kind, offset, degrees, scale, color, points, seconds, easing, loop, playsAtOnce, timeScale,
+         removedWhenDone);
   STATE(playing_);
   OPERATIONS(play, playBackward, rewind, restart);
 }
@@ -143,7 +145,8 @@ Ref<Tween> valueTweenOn(const Object& object) { return firstTween(object, false)
 std::string Tween::problem() const {
   if (seconds <= 0) return "\"seconds\" must be above 0";
   if (kind == Kind::Path && points.empty()) return "a path needs \"points\"";
-  if (kind == Kind::Fade && !firstWithColor(object())) return "the object has no component with a \"color\" to fade";
+  if (kind == Kind::Fade && !firstWithColor(object()))
+    return "the object has no component with a \"color\" to fade";
   return {};
 }
 
@@ -180,7 +183,8 @@ void Tween::onAnimate() {
 void Tween::noteBeginning() {
   tinted_ = firstWithColor(object());
   tint_ = tinted_ ? tinted_->fieldNamed<Color>("color") : nullptr;
-  beginning_ = {object().localPosition(), object().localScale(), object().localRotation(), tint_ ? *tint_ : Color()};
+  beginning_ = {object().localPosition(), object().localScale(), object().localRotation(),
+                tint_ ? *tint_ : Color()};
   route_ = {beginning_->position};
   for (Vec2 point : points) route_.push_back(beginning_->position + point);
 }

@@ -10,7 +10,8 @@ namespace {
 
 // How far the rig moves along one axis in a step, for a target that far from the window's centre.
 float catchUp(float fromCentre, float windowSize, float smoothness) {
-  const float outside = std::copysign(std::max(0.f, std::abs(fromCentre) - std::abs(windowSize) / 2), fromCentre);
+  const float outside =
+      std::copysign(std::max(0.f, std::abs(fromCentre) - std::abs(windowSize) / 2), fromCentre);
   return smoothness > 0 ? outside * (1 - std::exp(-kStepTime / smoothness)) : outside;
 }
 
@@ -104,7 +105,9 @@ Vec2 CameraShake::Shake::advance(float seconds) {
   phase += Vec2{1, kRateOfY} * (preset.frequency * seconds);
   phase = {std::fmod(phase.x, 1.f), std::fmod(phase.y, 1.f)};
   if (fading) level = preset.seconds > 0 ? std::max(0.f, level - seconds / preset.seconds) : 0;
-  return Vec2{preset.strength.x * std::sin(toRadians(360 * phase.x)), preset.strength.y * std::sin(toRadians(360 * phase.y))} * level;
+  return Vec2{preset.strength.x * std::sin(toRadians(360 * phase.x)),
+              preset.strength.y * std::sin(toRadians(360 * phase.y))} *
+         level;
 }
 
 void CameraShake::onAnimate() {

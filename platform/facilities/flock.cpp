@@ -32,13 +32,19 @@ std::string BirdFlock::problem() const {
 void BirdFlock::scareAll() { scared_ = true; }
 void BirdFlock::landAll() { scared_ = false; }
 
-int BirdFlock::sittingCount() const { return static_cast<int>(std::ranges::count(birds_, true, &Bird::sitting)); }
+int BirdFlock::sittingCount() const {
+  return static_cast<int>(std::ranges::count(birds_, true, &Bird::sitting));
+}
 
-Object* BirdFlock::spotFor(std::size_t index) const { return !scared_ && index < spots.size() ? spots[index].get() : nullptr; }
+Object* BirdFlock::spotFor(std::size_t index) const {
+  return !scared_ && index < spots.size() ? spots[index].get() : nullptr;
+}
 
 Vec2 BirdFlock::randomGoal() { return {random_.nextFloat(-0.5f, 0.5f), random_.nextFloat(-0.5f, 0.5f)}; }
 
-Vec2 BirdFlock::inArea(Vec2 shares) const { return object().position().xy() + Vec2{shares.x * width, shares.y * height}; }
+Vec2 BirdFlock::inArea(Vec2 shares) const {
+  return object().position().xy() + Vec2{shares.x * width, shares.y * height};
+}
 
 void BirdFlock::matchCount() {
   const auto wanted = static_cast<std::size_t>(std::clamp(count, 0, kMostBirds));

@@ -60,6 +60,8 @@ bool openWebAddress(const std::string& address) {
   return opened;
 }
 
-void setWebOpener(std::function<bool(const std::string&)> opener) { application().opener = std::move(opener); }
+void setWebOpener(std::function<bool(const std::string&)> opener) {
+  application().opener = std::move(opener);
+}
 
 }  // namespace platform

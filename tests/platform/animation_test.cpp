@@ -15,7 +15,8 @@ class AnimationTest : public ProbeTest {
   bool tryPlan(const std::string& plan) {
     const std::string path = joinText("animations/plan", ++plans_);
     engine.files().provide(path + ".json", plan);
-    return tryOpenObjects(R"({"name": "a", "components": {"Probe": {}, "AnimationMachine": {"plan": ")" + path + R"("}},
+    return tryOpenObjects(R"({"name": "a", "components": {"Probe": {}, "AnimationMachine": {"plan": ")" +
+                          path + R"("}},
       "children": [{"name": "arm", "position": [1, 0, 5], "rotation": 10, "components": {"SpriteView": {"sprite": "box"}}}]})");
   }
   void openPlan(const std::string& plan) {
@@ -24,7 +25,8 @@ class AnimationTest : public ProbeTest {
   }
   void openTransitions(const std::string& transitions) {
     openPlan(R"({"parameters": {"Flag": "bool", "Count": "int", "Level": "float", "Go": "trigger"},
-                 "states": {"A": {"seconds": 0.2}, "B": {}, "C": {}}, "transitions": [)" + transitions + "]}");
+                 "states": {"A": {"seconds": 0.2}, "B": {}, "C": {}}, "transitions": [)" +
+             transitions + "]}");
   }
   AnimationMachine& machine() { return component<AnimationMachine>("a"); }
   Object& arm() { return object("a/arm"); }
@@ -53,7 +55,8 @@ TEST_F(AnimationTest, ATransitionWaitsForAllItsConditions) {
       {"Count!=0", [] {}, [&] { machine().setInt("Count", -1); }},
       {"Count <= -1", [] {}, [&] { machine().setInt("Count", -1); }},
       {"Count >= 1", [] {}, [&] { machine().setInt("Count", 1); }},
-      {"Level > 0.1", [&] { machine().setFloat("Level", 0.1f); }, [&] { machine().setFloat("Level", 0.11f); }},
+      {"Level > 0.1", [&] { machine().setFloat("Level", 0.1f); },
+       [&] { machine().setFloat("Level", 0.11f); }},
       {"Level < 0", [] {}, [&] { machine().setFloat("Level", -0.01f); }},
       {"Go", [&] { machine().fire("Go"), machine().unfire("Go"); }, [&] { machine().fire("Go"); }},
       {"Go, Flag", [&] { machine().fire("Go"); }, [&] { machine().setBool("Flag", true); }},
@@ -114,7 +117,8 @@ TEST_F(AnimationTest, DisablingPausesAndDeactivatingStartsOverWithTheSameParamet
 TEST_F(AnimationTest, ParametersCanBeSetBeforeTheObjectWasEverActive) {
   engine.files().provide("animations/late.json", R"({"parameters": {"Go": "trigger"}, "start": "B",
     "states": {"A": {}, "B": {}}, "transitions": [{"to": "A", "when": "Go"}]})");
-  openObjects(R"({"name": "a", "active": false, "components": {"AnimationMachine": {"plan": "animations/late"}}})");
+  openObjects(
+      R"({"name": "a", "active": false, "components": {"AnimationMachine": {"plan": "animations/late"}}})");
   machine().fire("Go");
   EXPECT_EQ(stateAfter(1), "B");
   object("a").setActive(true);
@@ -136,7 +140,8 @@ TEST_F(AnimationTest, AMissingNameIsLoggedOnceAndChangesNothing) {
     machine().setFloat("Count", 3);
     machine().play("Z");
     if (first) {
-      EXPECT_THAT(takeErrors(), AllOf(HasSubstr("no bool \"Nope\""), HasSubstr("no float \"Count\""), HasSubstr("no state \"Z\"")));
+      EXPECT_THAT(takeErrors(), AllOf(HasSubstr("no bool \"Nope\""), HasSubstr("no float \"Count\""),
+                                      HasSubstr("no state \"Z\"")));
     }
   }
   EXPECT_FALSE(machine().getBool("Nope"));
@@ -145,7 +150,8 @@ TEST_F(AnimationTest, AMissingNameIsLoggedOnceAndChangesNothing) {
 }
 
 TEST_F(AnimationTest, EventsComeAtTheirTimesAndTheLastOnlyOnce) {
-  openPlan(R"({"states": {"A": {"seconds": 0.3, "events": [[0.3, "TakeObject", {"object": "arm"}], [0, "Ping"],
+  openPlan(
+      R"({"states": {"A": {"seconds": 0.3, "events": [[0.3, "TakeObject", {"object": "arm"}], [0, "Ping"],
     [0.1, "TakeInt", 3], [0.1, "TakeFloat", 0.5], [0.2, "TakeTexts", "hi"]]}}})");
   EXPECT_EQ(traceAfter(4), "a.start a.Ping");
   EXPECT_EQ(traceAfter(1), "a.int=3 a.float=0.5");
@@ -156,7 +162,8 @@ TEST_F(AnimationTest, EventsComeAtTheirTimesAndTheLastOnlyOnce) {
 
 TEST_F(AnimationTest, ALongFrameSkipsNoEventOfALoopOrOfAStateThatIsLeft) {
   frameSeconds = 0.15;
-  openPlan(R"({"states": {"A": {"seconds": 0.06, "loop": true, "events": [[0, "TakeInt", 0], [0.06, "TakeInt", 1]]},
+  openPlan(
+      R"({"states": {"A": {"seconds": 0.06, "loop": true, "events": [[0, "TakeInt", 0], [0.06, "TakeInt", 1]]},
                           "B": {"seconds": 0.1, "events": [[0.1, "Ping"]]}, "C": {}},
                "transitions": [{"from": "B", "to": "C", "after": 1}]})");
   EXPECT_EQ(traceAfter(1), "a.start a.int=0 a.int=1 a.int=0 a.int=1 a.int=0");
@@ -171,7 +178,8 @@ TEST_F(AnimationTest, AReceiverMayEndTheStateItWasCalledFrom) {
       {[&] { object("a").setActive(false); }, "a.start a.Ping a.disable"},
       {[&] { object("a").destroy(); }, "a.start a.Ping a.disable a.destroy"}};
   for (const auto& [reaction, expected] : cases) {
-    openPlan(R"({"states": {"A": {"events": [[0, "Ping"], [0, "TakeInt", 1]]}, "B": {"events": [[0, "TakeInt", 2]]}}})");
+    openPlan(
+        R"({"states": {"A": {"events": [[0, "Ping"], [0, "TakeInt", 1]]}, "B": {"events": [[0, "TakeInt", 2]]}}})");
     probe("a").whenPinged = reaction;
     EXPECT_EQ(traceAfter(3), expected);
   }
@@ -211,7 +219,8 @@ TEST_F(AnimationTest, TracksGlideOrSwitchAndGoBackToWhatWasAuthored) {
 }
 
 TEST_F(AnimationTest, AFadeCrossesOverAndTurnsTheShortWay) {
-  openPlan(R"({"parameters": {"Go": "trigger"}, "transitions": [{"to": "B", "when": "Go", "fade": 0.2}], "states": {
+  openPlan(
+      R"({"parameters": {"Go": "trigger"}, "transitions": [{"to": "B", "when": "Go", "fade": 0.2}], "states": {
     "A": {"tracks": {"arm:position": [5, 0], "arm:rotation": 170}},
     "B": {"tracks": {"arm:scale": [3, 3], "arm:rotation": -150, "arm:SpriteView.sprite": "star"}}}})");
   runFrames(1);
@@ -231,7 +240,8 @@ TEST_F(AnimationTest, AFadeCrossesOverAndTurnsTheShortWay) {
 TEST_F(AnimationTest, ABadPlanIsRefusedWithItsPlace) {
   auto state = [](const std::string& body) { return R"({"states": {"A": {)" + body + "}}}"; };
   auto transition = [](const std::string& body) {
-    return R"({"parameters": {"Flag": "bool", "Level": "float"}, "states": {"A": {}}, "transitions": [{)" + body + "}]}";
+    return R"({"parameters": {"Flag": "bool", "Level": "float"}, "states": {"A": {}}, "transitions": [{)" +
+           body + "}]}";
   };
   const std::pair<std::string, const char*> cases[] = {
       {R"({"states": {}})", "needs a state"},

@@ -30,10 +30,12 @@ class CameraRigTest : public EngineTest {
   }
   float farthestThrowWithin(double seconds) {
     float farthest = 0;
-    runUntil([&] {
-      farthest = std::max(farthest, object("rig/view").localPosition().length());
-      return false;
-    }, seconds);
+    runUntil(
+        [&] {
+          farthest = std::max(farthest, object("rig/view").localPosition().length());
+          return false;
+        },
+        seconds);
     return farthest;
   }
 };

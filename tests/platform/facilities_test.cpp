@@ -60,6 +60,14 @@ TEST_F(FacilitiesTest, AWaveTravelsBetweenFixedEnds) {
   EXPECT_THAT(points, testing::Each(Vec2(1, 0)));
 }
 
+TEST_F(FacilitiesTest, TheDemoSceneAnimatesTweensAndShakes) {
+  open("demo");
+  runSeconds(1);
+  EXPECT_EQ(component<SpriteView>("Pickup").sprite.name(), "gadget");
+  EXPECT_NEAR(object("Arrow").position().x, 4, 1e-3);
+  EXPECT_TRUE(runUntil([&] { return mainCamera()->object().position().x != 0; }));
+}
+
 class AdsTest : public ProbeTest {
  protected:
   void SetUp() override { startProbes({"menu"}); }
@@ -122,8 +130,17 @@ TEST_F(FacilitiesTest, OnlyWebAddressesReachTheOpener) {
     opened.push_back(address);
     return address.starts_with("https");
   });
-  const std::string refused[] = {"", "https://", "https:///etc", "file:///etc/passwd", "javascript:alert(1)", "--help", " https://a.example",
-                                 "httpx://a.example", "https://a.example --flag", "https://a.example\n", {"https://a\0b", 11}};
+  const std::string refused[] = {"",
+                                 "https://",
+                                 "https:///etc",
+                                 "file:///etc/passwd",
+                                 "javascript:alert(1)",
+                                 "--help",
+                                 " https://a.example",
+                                 "httpx://a.example",
+                                 "https://a.example --flag",
+                                 "https://a.example\n",
+                                 {"https://a\0b", 11}};
   for (const std::string& address : refused) {
     EXPECT_FALSE(openWebAddress(address)) << address;
     EXPECT_THAT(takeErrors(), HasSubstr("refused"));

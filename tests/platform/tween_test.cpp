@@ -12,7 +12,8 @@ using testing::HasSubstr;
 class TweenTest : public ProbeTest {
  protected:
   static std::string tweened(const std::string& fields) {
-    return R"({"name": "a", "position": [10, 0, 1], "components": {"Tween": {)" + fields + R"(}, "Probe": {}}})";
+    return R"({"name": "a", "position": [10, 0, 1], "components": {"Tween": {)" + fields +
+           R"(}, "Probe": {}}})";
   }
   Tween& tween() { return component<Tween>("a"); }
   Vec3 positionAfter(double seconds) {
@@ -26,7 +27,8 @@ TEST(EasingTest, EveryEasingRunsWithoutJumpsFromZeroToOne) {
     const auto easing = static_cast<Easing>(kind);
     EXPECT_EQ(ease(easing, 0), 0);
     EXPECT_EQ(ease(easing, 1), 1);
-    for (float share = 0; share < 1; share += 0.01f) ASSERT_NEAR(ease(easing, share), ease(easing, share + 0.01f), 0.05) << kind;
+    for (float share = 0; share < 1; share += 0.01f)
+      ASSERT_NEAR(ease(easing, share), ease(easing, share + 0.01f), 0.05) << kind;
   }
 }
 
@@ -76,7 +78,9 @@ TEST_F(TweenTest, LoopsKeepTheirPaceAndStandStillWithTheClock) {
 }
 
 TEST_F(TweenTest, ATweenThatCannotRunIsRefused) {
-  for (const auto& [fields, complaint] : {std::pair{R"("seconds": 0)", "seconds"}, {R"("kind": "Path")", "points"}, {R"("kind": "Fade")", "color"}}) {
+  for (const auto& [fields, complaint] : {std::pair{R"("seconds": 0)", "seconds"},
+                                          {R"("kind": "Path")", "points"},
+                                          {R"("kind": "Fade")", "color"}}) {
     EXPECT_FALSE(tryOpenObjects(joinText(R"({"name": "a", "components": {"Tween": {)", fields, "}}}")));
     EXPECT_THAT(takeErrors(), HasSubstr(complaint));
   }
@@ -85,7 +89,12 @@ TEST_F(TweenTest, ATweenThatCannotRunIsRefused) {
 TEST_F(TweenTest, AValueChangeSendsEachValueThenItsEndAndReplacesAnEarlierOne) {
   startProbes({"a"});
   tweenValue(object("a"), {.from = 100, .to = 200, .onValue = "TakeFloat", .onDone = "Ping"});
-  tweenValue(object("a"), {.from = 2, .to = 18, .seconds = 0.08f, .easing = Easing::QuadOut, .onValue = "TakeFloat", .onDone = "Ping"});
+  tweenValue(object("a"), {.from = 2,
+                           .to = 18,
+                           .seconds = 0.08f,
+                           .easing = Easing::QuadOut,
+                           .onValue = "TakeFloat",
+                           .onDone = "Ping"});
   runSeconds(2);
   EXPECT_EQ(takeTrace(), "a.float=9 a.float=14 a.float=17 a.float=18 a.Ping");
 }
@@ -93,7 +102,10 @@ TEST_F(TweenTest, AValueChangeSendsEachValueThenItsEndAndReplacesAnEarlierOne) {
 TEST_F(TweenTest, APathMoveEndsOnItsLastPointAndTellsItsReceiver) {
   for (const auto& [ontoFirstPoint, halfway] : {std::pair{false, Vec2(4, 1)}, {true, Vec2(3, 0)}}) {
     startProbes({"a", "b"});
-    moveAlongPath(object("a"), {.points = {{4, 0, 0}, {4, 2, 0}}, .ontoFirstPoint = ontoFirstPoint, .receiver = object("b"), .onDone = "Ping"});
+    moveAlongPath(object("a"), {.points = {{4, 0, 0}, {4, 2, 0}},
+                                .ontoFirstPoint = ontoFirstPoint,
+                                .receiver = object("b"),
+                                .onDone = "Ping"});
     EXPECT_THAT(positionAfter(0.5), IsNear(halfway, 1e-4));
     runSeconds(0.48);
     EXPECT_EQ(takeTrace(), "");
@@ -114,7 +126,8 @@ TEST_F(TweenTest, TheEndOfOnePathMoveMayStartTheNext) {
 TEST_F(TweenTest, ACurveRunsStraightBetweenItsKeysAndLevelBeyondThem) {
   engine.files().provide("curve.json", R"({"0": 1, "0.5": 3, "1": -1})");
   const Curve& curve = loadData<Curve>("curve");
-  for (const auto& [time, value] : {std::pair{-1.f, 1.f}, {0.25f, 2.f}, {0.5f, 3.f}, {0.75f, 1.f}, {2.f, -1.f}})
+  for (const auto& [time, value] :
+       {std::pair{-1.f, 1.f}, {0.25f, 2.f}, {0.5f, 3.f}, {0.75f, 1.f}, {2.f, -1.f}})
     EXPECT_FLOAT_EQ(curve.at(time), value);
   EXPECT_EQ(Curve().at(1), 0);
 }
