@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/drawing.h"
 
 namespace platform {
 
@@ -87,6 +87,9 @@ struct Figure {
   // Closed loops round the pieces, with the solid side on their left.
   std::vector<Points> outlines;
   float radius = 0;
+
+  // Moves it into another space; mirrored, it still runs counter-clockwise.
+  void place(const Placement& place);
 };
 
 // An area that collides or, as a trigger, only notices. It takes its object's layer, scale and
@@ -202,6 +205,16 @@ class Terrain final : public Shape {
 
   std::vector<std::string> rows_;
   Vec2 cell_{1, 1};
+};
+
+// Draws the shapes of its object that have an outline, so that ground is authored only once.
+class TerrainView final : public Drawn {
+ public:
+  Color fill{0.35f, 0.27f, 0.2f}, edge{0.4f, 0.65f, 0.3f};
+  float edgeWidth = 0.12f;  // In world units; 0 for no edge.
+
+  void paint(Painter& painter) const override;
+  std::string problem() const;
 };
 
 // The two pass through each other and set off no triggers, for as long as both exist.

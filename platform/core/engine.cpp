@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/box2d/world.h"
 #include "platform/core/scene_state.h"
 #include "platform/core/scheduler.h"
 #include "platform/input.h"
@@ -61,6 +62,7 @@ void Engine::runStep() {
   ++clock_.steps;
   clock_.inStep = true;
   scene_->run(Scene::Phase::Step);
+  box2d::world().step();
   scheduler_->resumeRoutines(Scheduler::Moment::AfterStep);
   clock_.inStep = false;
 }

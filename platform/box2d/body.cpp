@@ -1,0 +1,256 @@
+#include "platform/box2d/world.h"
+#include "platform/describe.h"
+
+namespace platform {
+
+using box2d::tamed;
+
+namespace {
+constexpr float kLeastMass = 1e-4f, kMostMass = 1e6f;
+}  // namespace
+
+ENUM(Body::Kind, "Dynamic", "Kinematic", "Static");
+
+COMPONENT(Body) {
+  FIELDS(kind_, mass_, gravityScale_, drag_, spinDrag_, lockX_, lockRotation_, neverSleeps_);
+  STATE(velocity_, spin_);
+}
+
+Body::Body() : twin_(std::make_unique<box2d::BodyTwin>(*this)) {}
+Body::~Body() = default;
+
+std::string Body::problem() const {
+  if (object().all<Body>().size() > 1) return "an object can have only one Body";
+  return box2d::firstOutOfRange({{"mass", mass_, kLeastMass, kMostMass},
+                                 {"gravityScale", gravityScale_, -1e6f, 1e6f},
+                                 {"drag", drag_, 0, 1e6f},
+                                 {"spinDrag", spinDrag_, 0, 1e6f}});
+}
+
+template <class T>
+void Body::tune(T& setting, T value) {
+  if (std::exchange(setting, value) != value) twin_->noteTuning();
+}
+
+void Body::setKind(Kind kind) {
+  if (kind == kind_) return;
+  tune(kind_, kind);
+  twin_->reviewShapes();
+  if (kind == Kind::Dynamic) return;
+  velocity_ = force_ = {};
+  spin_ = torque_ = 0;
+}
+
+void Body::setMass(float mass) { tune(mass_, std::clamp(tamed(mass), kLeastMass, kMostMass)); }
+void Body::setGravityScale(float scale) { tune(gravityScale_, tamed(scale)); }
+void Body::setDrag(float drag) { tune(drag_, std::max(tamed(drag), 0.f)); }
+void Body::setSpinDrag(float drag) { tune(spinDrag_, std::max(tamed(drag), 0.f)); }
+
+void Body::setLockX(bool lock) {
+  tune(lockX_, lock);
+  setVelocity(velocity_);
+}
+
+void Body::setLockRotation(bool lock) {
+  tune(lockRotation_, lock);
+  setSpin(spin_);
+}
+
+void Body::setVelocity(Vec2 velocity) {
+  if (kind_ != Kind::Static) velocity_ = tamed(Vec2{lockX_ ? 0 : velocity.x, velocity.y});
+}
+
+void Body::setSpin(float spin) {
+  if (kind_ != Kind::Static) spin_ = lockRotation_ ? 0 : tamed(spin);
+}
+
+// Not isOn(): a component created just before this one may already push it.
+bool Body::takesForces() const { return kind_ == Kind::Dynamic && enabled() && object().active(); }
+
+void Body::push(Vec2 force) {
+  if (takesForces()) force_ += tamed(force);
+}
+
+void Body::pushAt(Vec2 force, Vec2 worldPoint) {
+  push(force);
+  twist((worldPoint - twin_->centreOfMass()).cross(force));
+}
+
+void Body::twist(float torque) {
+  if (takesForces()) torque_ += tamed(torque);
+}
+
+void Body::onCreate() { twin_->create(); }
+void Body::onEnable() { twin_->switchedOnOrOff(); }
+void Body::onDestroy() { twin_->destroy(); }
+
+void Body::onDisable() {
+  twin_->switchedOnOrOff();
+  force_ = {};
+  torque_ = 0;
+  if (object().active()) return;
+  velocity_ = {};
+  spin_ = 0;
+}
+
+namespace box2d {
+
+Body* BodyTwin::nearest(Object& object) {
+  for (Object* at = &object; at; at = at->parent())
+    if (Ref<Body> body = at->get<Body>(); body && !of(*body).gone_) return body.get();
+  return nullptr;
+}
+
+void BodyTwin::create() {
+  b2BodyDef definition;
+  definition.enabled = false;
+  simulated_ = world().simulation.CreateBody(&definition);
+  reviewShapes();
+}
+
+void BodyTwin::destroy() {
+  gone_ = true;
+  reviewShapes();
+  while (!solids_.empty()) solids_.back()->leave();
+  world().simulation.DestroyBody(std::exchange(simulated_, nullptr));
+}
+
+// prepare() enables the Box2D body, once it stands in the right place.
+void BodyTwin::switchedOnOrOff() {
+  reviewShapes();
+  if (body_.isOn()) return world().bodies.push_back(this);
+  std::erase(world().bodies, this);
+  simulated_->SetEnabled(false);
+  agreed_.reset();
+}
+
+void BodyTwin::reviewShapes() {
+  body_.object().forTree([](Object& member) {
+    for (const Ref<Shape>& shape : member.all<Shape>()) ShapeTwin::of(*shape).note(ShapeTwin::Rehomed);
+  });
+}
+
+void BodyTwin::addSolid(ShapeTwin& shape) {
+  solids_.push_back(&shape);
+  noteTuning();
+}
+
+void BodyTwin::removeSolid(ShapeTwin& shape) {
+  std::erase(solids_, &shape);
+  noteTuning();
+}
+
+int BodyTwin::depth() const {
+  int depth = 0;
+  for (const Object* at = body_.object().parent(); at; at = at->parent()) ++depth;
+  return depth;
+}
+
+void BodyTwin::prepare() {
+  const bool teleported = followObject(), tuned = std::exchange(mustTune_, false);
+  if (tuned) tune();
+  if (teleported || tuned) {
+    // Placing it also makes Box2D look for new contacts before it solves, so none is missed for a step.
+    simulated_->SetTransform(position_, angle_);
+    simulated_->SetEnabled(agreed_.has_value());
+    layRail();
+    world().wake(*simulated_);
+  }
+  // Writing a velocity keeps a body awake, so only a new one is written.
+  if (body_.velocity_ != fromBox(simulated_->GetLinearVelocity()))
+    simulated_->SetLinearVelocity(toBox(body_.velocity_));
+  if (body_.spin_ != toDegrees(simulated_->GetAngularVelocity()))
+    simulated_->SetAngularVelocity(toRadians(body_.spin_));
+  if (body_.force_ != Vec2{}) simulated_->ApplyForceToCenter(toBox(std::exchange(body_.force_, {})), true);
+  if (body_.torque_ != 0) simulated_->ApplyTorque(std::exchange(body_.torque_, 0), true);
+}
+
+// Takes the pose from the object, if something else has moved it. Out of reach there is none.
+bool BodyTwin::followObject() {
+  const Placement place = placementOf(body_.object());
+  if (!withinReach(place)) {
+    agreed_.reset();
+    return simulated_->IsEnabled();
+  }
+  if (agreed_ == place) return false;
+  agreed_ = place;
+  position_ = toBox(place.origin);
+  // The nearest way round, because hinges count whole turns.
+  angle_ += std::remainder(frameOf(place).q.GetAngle() - angle_, 2 * b2_pi);
+  baseAngle_ = angle_;
+  baseRotation_ = body_.object().rotation();
+  return true;
+}
+
+void BodyTwin::tune() {
+  static constexpr b2BodyType kTypes[] = {b2_dynamicBody, b2_kinematicBody, b2_staticBody};
+  simulated_->SetType(kTypes[static_cast<int>(body_.kind_)]);
+  simulated_->SetGravityScale(body_.gravityScale_);
+  simulated_->SetLinearDamping(body_.drag_);
+  simulated_->SetAngularDamping(body_.spinDrag_);
+  simulated_->SetFixedRotation(body_.lockRotation_);
+  simulated_->SetSleepingAllowed(!body_.neverSleeps_);
+  const b2MassData mass = massData();
+  simulated_->SetMassData(&mass);
+}
+
+// The authored mass, spread evenly over the solid shapes.
+b2MassData BodyTwin::massData() const {
+  float area = 0, inertia = 0;
+  b2Vec2 moment{0, 0};
+  for (const ShapeTwin* shape : solids_)
+    for (const Piece& piece : shape->pieces) {
+      b2MassData part;
+      piece.shape().ComputeMass(&part, 1);
+      area += part.mass;
+      moment += part.mass * part.center;
+      inertia += part.I;
+    }
+  if (area < 1e-12f) return {body_.mass_, {0, 0}, body_.mass_};
+  const b2Vec2 centre = 1 / area * moment;
+  // Box2D takes the centre's share off again, and aborts if rounding leaves nothing.
+  const float least = centre.LengthSquared() * 1.0001f + 1e-3f;
+  return {body_.mass_, centre, body_.mass_ * std::max(inertia / area, least)};
+}
+
+Vec2 BodyTwin::centreOfMass() const {
+  world().catchUp();
+  return fromBox(b2Mul(frameOf(placementOf(body_.object())), massData().center));
+}
+
+// A wheel joint without a spring lets the body slide along an upright line, and turn.
+void BodyTwin::layRail() {
+  b2World& simulation = world().simulation;
+  if (rail_) simulation.DestroyJoint(std::exchange(rail_, nullptr));
+  if (!body_.lockX_ || body_.kind_ != Body::Kind::Dynamic) return;
+  b2WheelJointDef rail;
+  rail.Initialize(world().ground, simulated_, simulated_->GetWorldCenter(), {0, 1});
+  rail_ = simulation.CreateJoint(&rail);
+}
+
+void BodyTwin::writeBack() {
+  if (!agreed_) return;
+  body_.velocity_ = fromBox(simulated_->GetLinearVelocity());
+  body_.spin_ = toDegrees(simulated_->GetAngularVelocity());
+
+  // A body above this one may just have moved the object. A dynamic body goes its own way regardless;
+  // the others are carried along.
+  Object& object = body_.object();
+  const b2Vec2 moved = simulated_->GetPosition() - position_;
+  const float turned = simulated_->GetAngle() - angle_;
+  const bool dynamic = body_.kind_ == Body::Kind::Dynamic;
+  if (moved == b2Vec2_zero && turned == 0 && (!dynamic || agreed_ == placementOf(object))) return;
+  const bool carried = !dynamic && followObject();
+  position_ = carried ? position_ + moved : simulated_->GetPosition();
+  angle_ = carried ? angle_ + turned : simulated_->GetAngle();
+  if (carried) simulated_->SetTransform(position_, angle_);
+
+  // Under a parent mirrored by its scale, a rotation shows the other way round.
+  const Vec3 above = object.parent() ? object.parent()->scale() : Vec3{1, 1, 1};
+  const float degrees = toDegrees(angle_ - baseAngle_) * (above.x * above.y < 0 ? -1.f : 1.f);
+  object.setPose({fromBox(position_), object.position().z}, (Rotation::aboutZ(degrees) * baseRotation_).unit());
+  agreed_ = placementOf(object);
+}
+
+}  // namespace box2d
+}  // namespace platform

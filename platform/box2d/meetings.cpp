@@ -1,0 +1,142 @@
+#include "platform/box2d/meetings.h"
+
+#include "platform/box2d/world.h"
+
+namespace platform::box2d {
+namespace {
+
+Vec2 velocityOf(const Ref<Body>& body) { return body ? body->velocity() : Vec2{}; }
+
+// A handler may add components to the object, or switch it off.
+template <class Call>
+void forListeners(Object& object, bool Handlers::*listens, Call call) {
+  for (std::size_t i = 0, count = object.components().size(); i < count; ++i) {
+    Component& component = *object.components()[i];
+    if (component.info().handlers.*listens && component.reachable())
+      component.guarded([&] { call(component); });
+  }
+}
+
+}  // namespace
+
+Meetings::Meeting::Meeting(ShapeTwin& a, ShapeTwin& b)
+    : key(std::minmax(a.serial, b.serial)),
+      first(a.serial < b.serial ? &a : &b),
+      second(a.serial < b.serial ? &b : &a),
+      firstBody(first->body),
+      secondBody(second->body),
+      trigger(a.trigger || b.trigger) {}
+
+void Meetings::addTouches(b2Contact& contact, bool early) {
+  ShapeTwin *first = &ShapeTwin::of(*contact.GetFixtureA()), *second = &ShapeTwin::of(*contact.GetFixtureB());
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  Vec2 normal = -fromBox(manifold.normal);
+  if (first->serial > second->serial) {
+    std::swap(first, second);
+    normal = -normal;
+  }
+  const Key key{first->serial, second->serial};
+  for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
+    touches_.push_back({key, early, touches_.size(), first, second, {fromBox(manifold.points[i]), normal}});
+}
+
+void Meetings::findContacts(b2World& world) {
+  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
+    if (contact->IsTouching()) addTouches(*contact, false);
+  std::ranges::sort(touches_, {}, [](const Touch& t) { return std::tie(t.key, t.early, t.order); });
+
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    const Touch& touch = touches_[i];
+    if (found_.empty() || found_.back().key != touch.key) {
+      Meeting& meeting = found_.emplace_back(*touch.first, *touch.second);
+      meeting.firstTouch = i;
+      meeting.relativeVelocity = velocityOf(meeting.secondBody) - velocityOf(meeting.firstBody);
+    }
+    if (touch.early == touches_[found_.back().firstTouch].early) ++found_.back().touchCount;
+  }
+}
+
+void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
+  for (const Meeting& meeting : current_)
+    if (meeting.trigger && !meeting.first->stirred && !meeting.second->stirred && meeting.bothPresent())
+      found_.push_back(meeting);
+  for (ShapeTwin* shape : stirred) findOverlapsOf(*shape);
+}
+
+void Meetings::findOverlapsOf(ShapeTwin& shape) {
+  // When both were stirred, the trigger does the looking; of two triggers, the older.
+  auto othersTurn = [&](const ShapeTwin& other) {
+    return other.stirred && other.trigger && (!shape.trigger || other.serial < shape.serial);
+  };
+  for (const Piece& piece : shape.pieces) {
+    auto test = [&](const Piece& near) {
+      ShapeTwin& other = *near.owner;
+      if (!othersTurn(other) && shape.mayMeet(other) && overlap(near, piece.shape(), shape.frame))
+        found_.emplace_back(shape, other);
+    };
+    world().triggers.forPiecesIn(piece.bounds, test);
+    if (shape.trigger) world().solids.forPiecesIn(piece.bounds, test);
+  }
+}
+
+// Ends come first, so that leaving one zone for the next is heard in that order.
+void Meetings::deliver() {
+  std::ranges::sort(found_, {}, &Meeting::key);
+  found_.erase(std::ranges::unique(found_, {}, &Meeting::key).begin(), found_.end());
+
+  auto next = found_.begin();
+  for (const Meeting& old : current_) {
+    while (next != found_.end() && next->key < old.key) ++next;
+    if (next != found_.end() && next->key == old.key)
+      next->begun = old.begun;
+    else if (old.begun)
+      tell(old, Stage::End);
+  }
+  current_.swap(found_);
+  found_.clear();
+
+  // What an earlier handler took out of the world meets nothing more: a coin is collected once.
+  for (Meeting& meeting : current_)
+    if (meeting.bothPresent()) tell(meeting, std::exchange(meeting.begun, true) ? Stage::Stay : Stage::Begin);
+  touches_.clear();
+}
+
+void Meetings::endAllOf(const ShapeTwin& shape) {
+  auto involved = [&](const Meeting& meeting) { return meeting.first == &shape || meeting.second == &shape; };
+  for (const Meeting& meeting : current_)
+    if (involved(meeting) && meeting.begun) tell(meeting, Stage::End);
+  std::erase_if(current_, involved);
+}
+
+void Meetings::tell(const Meeting& meeting, Stage stage) {
+  tellSide(meeting, stage, true);
+  tellSide(meeting, stage, false);
+}
+
+void Meetings::tellSide(const Meeting& meeting, Stage stage, bool first) {
+  static constexpr std::array kTriggerHandlers{&Component::onTriggerEnter, &Component::onTriggerStay,
+                                               &Component::onTriggerExit};
+  static constexpr std::array kContactHandlers{&Component::onContactBegin, &Component::onContactStay,
+                                               &Component::onContactEnd};
+  const auto handler = static_cast<std::size_t>(stage);
+  Object& own = (first ? meeting.first : meeting.second)->shape.object();
+  Shape& other = (first ? meeting.second : meeting.first)->shape;
+  auto tellListeners = [&](bool Handlers::*listens, auto call) {
+    forListeners(own, listens, call);
+    const Ref<Body>& body = first ? meeting.firstBody : meeting.secondBody;
+    if (body && &body->object() != &own) forListeners(body->object(), listens, call);
+  };
+  if (meeting.trigger)
+    return tellListeners(&Handlers::triggers, [&](Component& c) { (c.*kTriggerHandlers[handler])(other); });
+
+  const float side = first ? 1 : -1;
+  points_.clear();
+  if (stage != Stage::End)
+    for (const Touch& touch : std::span(touches_).subspan(meeting.firstTouch, meeting.touchCount))
+      points_.push_back({touch.point.position, touch.point.normal * side});
+  const Contact contact{other, points_, meeting.relativeVelocity * side};
+  tellListeners(&Handlers::contacts, [&](Component& c) { (c.*kContactHandlers[handler])(contact); });
+}
+
+}  // namespace platform::box2d

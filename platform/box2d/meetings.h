@@ -1,0 +1,55 @@
+// Which shapes touch or overlap, and the handlers that hear of it. A meeting is between two Shape
+// components, however many fixtures and Box2D contacts stand behind them.
+#pragma once
+
+#include "platform/box2d/twins.h"
+
+namespace platform::box2d {
+
+class Meetings final : public b2ContactListener {
+ public:
+  // After the world step, before the bodies take their new velocities.
+  void findContacts(b2World& world);
+  // Only shapes that were stirred can have begun or ceased to overlap.
+  void findOverlaps(const std::vector<ShapeTwin*>& stirred);
+  void deliver();
+  // The shape is about to be removed: its partners hear the end while they can still read it.
+  void endAllOf(const ShapeTwin& shape);
+
+ private:
+  using Key = std::pair<std::uint32_t, std::uint32_t>;  // The two serials, the lower first.
+  enum class Stage { Begin, Stay, End };
+
+  struct Meeting {
+    Key key;
+    ShapeTwin *first, *second;
+    Ref<Body> firstBody, secondBody;
+    bool trigger, begun = false;
+    // Of a contact in this step: its part of `touches_`, and the velocity as `first` sees it.
+    std::size_t firstTouch = 0, touchCount = 0;
+    Vec2 relativeVelocity;
+
+    Meeting(ShapeTwin& a, ShapeTwin& b);
+    bool bothPresent() const { return first->present(key.first) && second->present(key.second); }
+  };
+
+  struct Touch {
+    Key key;
+    bool early;  // Seen during the step; it counts only if the two have parted again by its end.
+    std::size_t order;
+    ShapeTwin *first, *second;
+    ContactPoint point;  // As `first` sees it.
+  };
+
+  void BeginContact(b2Contact* contact) override { addTouches(*contact, true); }
+  void addTouches(b2Contact& contact, bool early);
+  void findOverlapsOf(ShapeTwin& shape);
+  void tell(const Meeting& meeting, Stage stage);
+  void tellSide(const Meeting& meeting, Stage stage, bool first);
+
+  std::vector<Meeting> current_, found_;  // By key.
+  std::vector<Touch> touches_;
+  std::vector<ContactPoint> points_;
+};
+
+}  // namespace platform::box2d

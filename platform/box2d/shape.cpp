@@ -1,0 +1,269 @@
+#include "platform/box2d/world.h"
+#include "platform/describe.h"
+
+namespace platform {
+
+using box2d::ShapeTwin;
+
+COMPONENT(Shape) { FIELDS(offset_, trigger_, friction_, bounce_); }
+
+Shape::Shape() : twin_(std::make_unique<ShapeTwin>(*this)) {}
+Shape::~Shape() = default;
+
+std::string Shape::problem() const {
+  return box2d::firstOutOfRange({{"friction", friction_, 0, 1000}, {"bounce", bounce_, 0, 1}});
+}
+
+Ref<Body> Shape::body() const { return box2d::BodyTwin::nearest(object()); }
+
+void Shape::setOffset(Vec2 offset) {
+  if (std::exchange(offset_, offset) != offset) reshape();
+}
+
+void Shape::setTrigger(bool trigger) {
+  if (std::exchange(trigger_, trigger) != trigger) twin_->note(ShapeTwin::Rebuilt);
+}
+
+void Shape::reshape() {
+  figure_.reset();
+  twin_->note(ShapeTwin::Rebuilt);
+}
+
+const Figure& Shape::figure() const {
+  if (!figure_) {
+    figure_ = makeFigure();
+    figure_->place({offset_});
+  }
+  return *figure_;
+}
+
+Rect Shape::bounds() const {
+  Figure placed = figure();
+  placed.place(box2d::placementOf(object()));
+  Vec2 low = placed.pieces.empty() ? object().position().xy() : placed.pieces[0][0], high = low;
+  for (const Figure::Points& piece : placed.pieces)
+    for (Vec2 point : piece) {
+      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+  const float rim = placed.radius;
+  return {low.x - rim, low.y - rim, high.x - low.x + 2 * rim, high.y - low.y + 2 * rim};
+}
+
+void Shape::onEnable() { twin_->note(ShapeTwin::Rehomed); }
+void Shape::onDisable() { twin_->leave(); }
+
+void Shape::onDestroy() {
+  if (twin_->stirred) std::erase(box2d::world().stirred, twin_.get());
+  box2d::world().meetings.endAllOf(*twin_);
+}
+
+void Shape::onObjectChange(ObjectChange change) {
+  switch (change) {
+    case ObjectChange::Pose: return twin_->note(ShapeTwin::Moved);
+    case ObjectChange::Parent: return twin_->note(ShapeTwin::Rehomed);
+    case ObjectChange::Layer: return twin_->note(ShapeTwin::Rebuilt);
+  }
+}
+
+void ignoreCollisions(Shape& a, Shape& b) {
+  ShapeTwin& twin = ShapeTwin::of(a);
+  if (twin.ignores(b)) return;
+  std::erase(twin.ignored, Ref<Shape>());
+  twin.ignored.emplace_back(b);
+  twin.note(ShapeTwin::Rebuilt);
+}
+
+namespace box2d {
+namespace {
+
+// Where `inner` lies as seen from the frame.
+Placement within(const b2Transform& frame, const Placement& inner) {
+  return {fromBox(b2MulT(frame, toBox(inner.origin))), fromBox(b2MulT(frame.q, toBox(inner.xAxis))),
+          fromBox(b2MulT(frame.q, toBox(inner.yAxis)))};
+}
+
+// Moving, turning and re-parenting leave rounding noise that is no reason to rebuild a shape.
+bool nearlySame(const Placement& a, const Placement& b) {
+  auto sameAxis = [](Vec2 u, Vec2 v) { return (u - v).squaredLength() <= 1e-8f * u.squaredLength(); };
+  return (a.origin - b.origin).squaredLength() < 4e-6f && sameAxis(a.xAxis, b.xAxis) &&
+         sameAxis(a.yAxis, b.yAxis);
+}
+
+// The loop without the points that Box2D would find too close to their neighbours.
+std::vector<b2Vec2> cornersOf(const Figure::Points& loop) {
+  auto apart = [](b2Vec2 a, b2Vec2 b) { return b2Distance(a, b) > 1.1f * b2_linearSlop; };
+  std::vector<b2Vec2> corners;
+  for (Vec2 point : loop)
+    if (corners.empty() || apart(corners.back(), toBox(point))) corners.push_back(toBox(point));
+  while (corners.size() > 1 && !apart(corners.back(), corners.front())) corners.pop_back();
+  return corners;
+}
+
+// Filled in by hand, since b2PolygonShape::Set aborts on slivers.
+std::optional<Piece> polygonPiece(const std::vector<b2Vec2>& corners) {
+  b2PolygonShape polygon;
+  polygon.m_count = static_cast<int>(corners.size());
+  float doubleArea = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const b2Vec2 corner = corners[i], next = corners[(i + 1) % corners.size()];
+    polygon.m_vertices[i] = corner;
+    polygon.m_normals[i] = b2Cross(next - corner, 1.f);
+    polygon.m_normals[i].Normalize();
+    polygon.m_centroid += 1.f / static_cast<float>(corners.size()) * corner;
+    doubleArea += b2Cross(corner - corners[0], next - corners[0]);
+  }
+  if (doubleArea < 1e-5f) return std::nullopt;
+  return Piece{polygon};
+}
+
+// Nothing for what is too small to collide.
+std::optional<Piece> makePiece(const Figure::Points& points, float radius) {
+  if (points.size() == 1) {
+    b2CircleShape circle;
+    circle.m_p = toBox(points[0]);
+    circle.m_radius = radius;
+    return Piece{circle};
+  }
+  const std::vector<b2Vec2> corners = cornersOf(points);
+  if (corners.size() != 2) return polygonPiece(corners);
+  b2EdgeShape line;
+  line.SetTwoSided(corners[0], corners[1]);
+  return Piece{line};
+}
+
+bool figureWithinReach(const Figure& figure) {
+  auto pieceWithinReach = [](const Figure::Points& piece) {
+    return std::ranges::all_of(piece, [](Vec2 point) { return withinReach(point); });
+  };
+  return figure.radius <= kReach && std::ranges::all_of(figure.pieces, pieceWithinReach);
+}
+
+}  // namespace
+
+bool ShapeTwin::ignores(const Shape& other) const {
+  return std::ranges::any_of(ignored, [&](const Ref<Shape>& entry) { return entry.get() == &other; });
+}
+
+bool ShapeTwin::mayMeet(const ShapeTwin& other) const {
+  const Object &own = shape.object(), &theirs = other.shape.object();
+  if (&own == &theirs || (body && body == other.body)) return false;
+  return !world().settings.passesThrough[own.layer()].has(theirs.layer()) && !ignores(other.shape) &&
+         !other.ignores(shape);
+}
+
+void ShapeTwin::note(Change change) {
+  if (!shape.isOn()) return;
+  if (!changes_) world().changed.emplace_back(shape);
+  changes_ |= change;
+}
+
+void ShapeTwin::catchUp() {
+  const int changes = std::exchange(changes_, 0);
+  const Ref<Body> owner = changes & Rehomed ? shape.body() : body;
+  if (owner != body || trigger != shape.trigger()) leave();
+  body = owner;
+  trigger = shape.trigger();
+  if (!shape.isOn() || !shape.reachable() || (body && !body->isOn())) return leave();
+
+  const Placement own = placementOf(shape.object());
+  const bool hangsFromBody = ridesBody() && &body->object() != &shape.object();
+  const Placement carrier = hangsFromBody ? placementOf(body->object()) : own;
+  if (!withinReach(own) || !withinReach(carrier)) return leaveAsOutOfReach();
+  frame = frameOf(carrier);
+  const Placement inFrame = within(frame, own);
+  if (!serial || changes & Rebuilt || hollow_ != mayBeHollow() || !nearlySame(inFrame, built_)) {
+    Figure figure = shape.figure();
+    figure.place(inFrame);
+    if (!figureWithinReach(figure)) return leaveAsOutOfReach();
+    build(figure);
+    built_ = inFrame;
+  }
+  place();
+}
+
+void ShapeTwin::leave() {
+  unbuild();
+  serial = 0;
+}
+
+void ShapeTwin::leaveAsOutOfReach() {
+  leave();
+  if (!std::exchange(warned_, true)) logWarning(shape.whereabouts(), ": too large or too far out for physics");
+}
+
+// Outlines are seamless, but they do not collide with each other, so a dynamic body needs the pieces.
+bool ShapeTwin::mayBeHollow() const { return !body || body->kind() != Body::Kind::Dynamic; }
+
+void ShapeTwin::build(const Figure& figure) {
+  unbuild();
+  if (!serial) serial = ++world().lastSerial;
+  hollow_ = mayBeHollow();
+  for (const Figure::Points& points : figure.pieces)
+    if (std::optional<Piece> piece = makePiece(points, figure.radius)) pieces.emplace_back(*piece).owner = this;
+  if (trigger) return;
+
+  if (body) {
+    carrier_ = &BodyTwin::of(*body);
+    carrier_->addSolid(*this);
+    holder_ = &carrier_->simulated();
+  } else {
+    b2BodyDef definition;
+    definition.position = frame.p;
+    definition.angle = frame.q.GetAngle();
+    holder_ = world().simulation.CreateBody(&definition);
+  }
+  if (hollow_ && pieces.size() > 1)
+    for (const Figure::Points& outline : figure.outlines) addLoop(outline);
+  else
+    for (const Piece& piece : pieces) addFixture(piece.shape());
+}
+
+void ShapeTwin::addLoop(const Figure::Points& outline) {
+  const std::vector<b2Vec2> corners = cornersOf(outline);
+  if (corners.size() < 3) return;
+  b2ChainShape chain;
+  chain.CreateLoop(corners.data(), static_cast<int>(corners.size()));
+  addFixture(chain);
+}
+
+void ShapeTwin::addFixture(const b2Shape& form) {
+  b2FixtureDef definition;
+  definition.shape = &form;
+  definition.friction = shape.friction_;
+  definition.restitution = shape.bounce_;
+  definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+  fixtures_.push_back(holder_->CreateFixture(&definition));
+}
+
+void ShapeTwin::unbuild() {
+  for (const Piece& piece : pieces) index().remove(piece);
+  pieces.clear();
+  if (carrier_) {
+    for (b2Fixture* fixture : fixtures_) holder_->DestroyFixture(fixture);
+    carrier_->removeSolid(*this);
+  } else if (holder_) {
+    world().simulation.DestroyBody(holder_);
+  }
+  fixtures_.clear();
+  carrier_ = nullptr;
+  holder_ = nullptr;
+}
+
+void ShapeTwin::place() {
+  for (Piece& piece : pieces) {
+    b2AABB bounds;
+    piece.shape().ComputeAABB(&bounds, frame, 0);
+    index().place(piece, bounds);
+  }
+  if (holder_ && !carrier_) {
+    holder_->SetTransform(frame.p, frame.q.GetAngle());
+    world().wake(*holder_);
+  }
+  if (!std::exchange(stirred, true)) world().stirred.push_back(this);
+}
+
+PieceIndex& ShapeTwin::index() const { return trigger ? world().triggers : world().solids; }
+
+}  // namespace box2d
+}  // namespace platform

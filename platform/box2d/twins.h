@@ -1,0 +1,145 @@
+// What stands for each physics component in the world. Components only take note of changes; their
+// twins catch up before the next query or step. No game code ever runs inside Box2D.
+#pragma once
+
+#include <variant>
+
+#include "platform/box2d/convert.h"
+#include "platform/physics.h"
+
+namespace platform::box2d {
+
+class PieceIndex;
+
+class BodyTwin {
+ public:
+  explicit BodyTwin(Body& body) : body_(body) {}
+  static BodyTwin& of(const Body& body) { return *body.twin_; }
+  // The nearest Body on the object or above it.
+  static Body* nearest(Object& object);
+
+  void create();
+  void destroy();
+  void switchedOnOrOff();
+  void noteTuning() { mustTune_ = true; }
+  void addSolid(ShapeTwin& shape);
+  void removeSolid(ShapeTwin& shape);
+  // Has every shape at or below the object look again at which body it belongs to.
+  void reviewShapes();
+
+  // Before the step: the object's pose and the component's settings, velocity and forces.
+  void prepare();
+  // After it, parents first.
+  void writeBack();
+
+  b2Body& simulated() const { return *simulated_; }
+  Vec2 centreOfMass() const;
+  int depth() const;
+
+ private:
+  bool followObject();
+  void tune();
+  b2MassData massData() const;
+  void layRail();
+
+  Body& body_;
+  b2Body* simulated_ = nullptr;  // From onCreate to onDestroy.
+  b2Joint* rail_ = nullptr;      // Holds x still.
+  std::vector<ShapeTwin*> solids_;
+  bool mustTune_ = true, gone_ = false;
+
+  // The object's placement and Box2D's pose when they last agreed.
+  std::optional<Placement> agreed_;
+  b2Vec2 position_{0, 0};
+  float angle_ = 0;
+  // The object's rotation at some angle of the body: turning on from there keeps it mirrored.
+  Rotation baseRotation_;
+  float baseAngle_ = 0;
+};
+
+// One convex part of a shape, as queries and triggers see it.
+struct Piece {
+  std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape> form;
+  ShapeTwin* owner = nullptr;
+  b2AABB bounds{};
+  int proxy = b2_nullNode;
+
+  const b2Shape& shape() const {
+    return std::visit([](const b2Shape& held) -> const b2Shape& { return held; }, form);
+  }
+};
+
+class ShapeTwin {
+ public:
+  explicit ShapeTwin(Shape& shape) : shape(shape) {}
+  static ShapeTwin& of(const Shape& shape) { return *shape.twin_; }
+  static ShapeTwin& of(b2Fixture& fixture) {
+    return *reinterpret_cast<ShapeTwin*>(fixture.GetUserData().pointer);
+  }
+
+  enum Change { Moved = 1, Rehomed = 2, Rebuilt = 4 };
+  void note(Change change);
+  void catchUp();
+  // Out of the world, at once.
+  void leave();
+
+  // Its stay in the world is still the one that had this number.
+  bool present(std::uint32_t since) const { return serial == since && shape.reachable(); }
+  bool ignores(const Shape& other) const;
+  bool mayMeet(const ShapeTwin& other) const;
+
+  Shape& shape;
+  std::vector<Ref<Shape>> ignored;
+
+  // As of the last catchUp().
+  std::uint32_t serial = 0;  // New each time it enters the world; 0 while it is outside.
+  Ref<Body> body;
+  bool trigger = false;
+  b2Transform frame;  // Where the pieces' space lies in the world.
+  std::vector<Piece> pieces;
+  bool stirred = false;  // Moved or changed since triggers were last looked at.
+
+ private:
+  bool ridesBody() const { return body && !trigger; }
+  bool mayBeHollow() const;
+  void leaveAsOutOfReach();
+  void build(const Figure& figure);
+  void addLoop(const Figure::Points& outline);
+  void addFixture(const b2Shape& form);
+  void unbuild();
+  void place();
+  PieceIndex& index() const;
+
+  int changes_ = 0;
+  bool hollow_ = false, warned_ = false;
+  Placement built_;           // The object's space within `frame`, when the pieces were made.
+  b2Body* holder_ = nullptr;  // Of the fixtures: the Body's, or a static one of the shape's own.
+  BodyTwin* carrier_ = nullptr;
+  std::vector<b2Fixture*> fixtures_;
+};
+
+class JointTwin {
+ public:
+  explicit JointTwin(Joint& joint) : joint_(joint) {}
+
+  // The joint has a new partner, or is to be tied to the world.
+  void startOver();
+  void await();
+  // False while it must go on waiting for one of its bodies.
+  bool takeHold();
+  void letGo();
+  // Box2D has destroyed the joint along with one of its bodies.
+  void forget() { held_ = nullptr; }
+
+ private:
+  void create(b2Body& other, b2Body& own);
+  Vec2 otherPoint() const;
+  float swingingMass() const;
+
+  Joint& joint_;
+  b2Joint* held_ = nullptr;
+  bool toWorld_ = true;
+  std::optional<float> rest_;  // The angle or length at which it first took hold.
+};
+
+}  // namespace platform::box2d

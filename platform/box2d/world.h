@@ -1,0 +1,84 @@
+// The engine's one physics world. Box2D simulates the solid shapes. Queries and triggers use indexes
+// of our own instead, because Box2D's chains have no inside and its sensors miss what is not dynamic.
+#pragma once
+
+#include "platform/box2d/meetings.h"
+#include "platform/box2d/settings.h"
+#include "platform/engine.h"
+
+namespace platform::box2d {
+
+class PieceIndex {
+ public:
+  // Adds the piece, or follows it to its new bounds.
+  void place(Piece& piece, const b2AABB& bounds);
+  void remove(const Piece& piece);
+
+  template <class Visit>
+  void forPiecesIn(const b2AABB& bounds, Visit visit) const {
+    auto exactly = [&](const Piece& piece) {
+      if (b2TestOverlap(piece.bounds, bounds)) visit(piece);
+    };
+    Visitor<decltype(exactly)> visitor{tree_, exactly};
+    tree_.Query(&visitor, bounds);
+  }
+  // `visit` gets a piece, and gives the share of the ray that is still of interest.
+  template <class Visit>
+  void forPiecesAlong(const b2RayCastInput& ray, Visit visit) const {
+    Visitor<Visit> visitor{tree_, visit};
+    tree_.RayCast(&visitor, ray);
+  }
+
+ private:
+  template <class Visit>
+  struct Visitor {
+    const b2DynamicTree& tree;
+    Visit& visit;
+
+    const Piece& piece(int proxy) const { return *static_cast<const Piece*>(tree.GetUserData(proxy)); }
+    bool QueryCallback(int proxy) {
+      visit(piece(proxy));
+      return true;
+    }
+    float RayCastCallback(const b2RayCastInput&, int proxy) { return visit(piece(proxy)); }
+  };
+
+  b2DynamicTree tree_;
+};
+
+inline bool overlap(const Piece& piece, const b2Shape& area, const b2Transform& frame) {
+  return b2TestOverlap(&piece.shape(), 0, &area, 0, piece.owner->frame, frame);
+}
+
+class World final : b2ContactFilter, b2DestructionListener {
+ public:
+  World();
+
+  // One step of the simulation, then the contact and trigger handlers.
+  void step();
+  // Brings every shape that has changed up to date.
+  void catchUp();
+  // A static body wakes nothing by itself, so whatever it touches or covers is woken for it.
+  void wake(b2Body& body);
+
+  const Settings settings = loadSettings();
+  b2World simulation{toBox(settings.gravity)};
+  b2Body* ground;  // What joints to the world hold on to.
+  PieceIndex solids, triggers;
+  Meetings meetings;
+
+  std::uint32_t lastSerial = 0;
+  std::vector<BodyTwin*> bodies;  // Those that are on.
+  std::vector<Ref<Shape>> changed;
+  std::vector<ShapeTwin*> stirred;
+  std::vector<JointTwin*> waitingJoints;
+
+ private:
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void SayGoodbye(b2Joint* joint) override;
+  void SayGoodbye(b2Fixture*) override {}
+};
+
+inline World& world() { return Engine::current().facility<World>(); }
+
+}  // namespace platform::box2d
