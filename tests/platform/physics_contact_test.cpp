@@ -1,0 +1,183 @@
+// What contact and trigger handlers hear, and what they may do.
+#include "platform/describe.h"
+#include "tests/platform/physics_test.h"
+
+namespace platform {
+
+COMPONENT(Feeler) {}
+
+namespace {
+
+using ContactTest = PhysicsTest;
+
+TEST_F(ContactTest, EachSideGetsItsOwnNormalAndAStayEveryStepEvenAsleep) {
+  openOnFloor(R"({"name": "crate", "position": [0, 2.3], "components": {"Body": {}, "BoxShape": {}, "Feeler": {}}})");
+  Feeler &crate = feeler("crate"), &floor = feeler("floor");
+  Vec2 velocityInHandler{1, 1};
+  crate.whenMet = [&](Shape&) { velocityInHandler = body("crate").velocity(); };
+  ASSERT_TRUE(runUntil([&] { return !crate.heard.empty(); }));
+  EXPECT_THAT(crate.impact, IsNear(Vec2{0, 6}, 0.3));
+  EXPECT_EQ(floor.impact, -crate.impact);
+  EXPECT_THAT(velocityInHandler, IsNear(Vec2{}, 1e-3));
+
+  runFrames(200);
+  for (const auto& [side, normal] : {std::pair{&crate, Vec2{0, 1}}, {&floor, Vec2{0, -1}}}) {
+    EXPECT_EQ(side->stays, 200);
+    ASSERT_EQ(side->points.size(), 2u);
+    for (const ContactPoint& point : side->points) {
+      EXPECT_THAT(point.normal, IsNear(normal, 1e-3));
+      EXPECT_THAT(point.position, IsNear(Vec2{std::copysign(0.5f, point.position.x), 0}, 0.02));
+    }
+  }
+  EXPECT_EQ(crate.take(), "+floor");
+  EXPECT_EQ(floor.take(), "+crate");
+}
+
+TEST_F(ContactTest, EveryWayOfPartingIsHeardOnceWhetherDoneInAHandlerOrLater) {
+  struct Parting {
+    const char* name;
+    std::function<void()> part;
+    bool crateHears;
+  };
+  const Parting partings[] = {{"jump", [&] { body("crate").push({0, 900}); }, true},
+                              {"teleport", [&] { object("crate").setPosition({0, 50, 0}); }, true},
+                              {"layer", [&] { object("crate").setLayer(25); }, true},
+                              {"ignore", [&] { ignoreCollisions(shape("floor"), shape("crate")), ignoreCollisions(shape("crate"), shape("zone")); }, true},
+                              {"disable shape", [&] { shape("crate").setEnabled(false); }, true},
+                              {"remove shape", [&] { shape("crate").removeFromObject(); }, true},
+                              {"disable body", [&] { body("crate").setEnabled(false); }, true},
+                              {"deactivate", [&] { object("crate").setActive(false); }, false},
+                              {"destroy", [&] { object("crate").destroy(); }, false}};
+  for (const Parting& parting : partings)
+    for (const bool inHandler : {false, true}) {
+      SCOPED_TRACE(joinText(parting.name, inHandler ? " in a handler" : ""));
+      openOnFloor(joinText(kCrate, R"(, {"name": "zone", "layer": 9, "position": [0, 1],
+          "components": {"BoxShape": {"trigger": true}, "Feeler": {}}})"));
+      const Ref<Feeler> crate = feeler("crate");
+      runFrames(1);
+      if (inHandler) crate->whenMet = [&](Shape&) { parting.part(); };
+      runFrames(inHandler ? 10 : 150);
+      if (!inHandler) parting.part();
+      runFrames(15);
+      EXPECT_EQ(feeler("floor").take(), "+crate -crate");
+      EXPECT_THAT(feeler("zone").take(), "(crate crate)");
+      const std::string heard = crate ? crate->take() : "";
+      EXPECT_EQ(heard.find("-floor") != heard.npos, parting.crateHears) << heard;
+      EXPECT_EQ(heard.find("zone)") != heard.npos, parting.crateHears) << heard;
+    }
+}
+
+TEST_F(ContactTest, ChangesThatKeepTheShapesTouchingAreNotHeard) {
+  openOnFloor(kCrate);
+  runSeconds(3);
+  feeler("crate").stays = 0;
+  const std::function<void()> changes[] = {
+      [&] { object("crate").setLayer(22); },
+      [&] { component<BoxShape>("crate").setSize({2, 1}); },
+      [&] { object("crate").setLocalScale({-1, 1, 1}); },
+      [&] { component<BoxShape>("floor").setSize({30, 1}); },
+      [&] { object("floor").moveBy({1, 0, 0}); },
+      [&] { body("crate").setKind(Body::Kind::Kinematic), body("crate").setKind(Body::Kind::Dynamic); }};
+  for (const auto& change : changes) {
+    change();
+    runFrames(50);
+  }
+  EXPECT_EQ(feeler("crate").take(), "+floor");
+  EXPECT_EQ(feeler("crate").stays, 50 * std::ssize(changes));
+}
+
+TEST_F(ContactTest, LayersThatNeverMeetPassThroughUntilTheLayerChanges) {
+  openOnFloor(kCrate);
+  object("crate").setLayer(25);
+  runFrames(10);
+  EXPECT_LT(at("crate").y, 0.4);
+  EXPECT_EQ(feeler("crate").take(), "");
+  object("crate").setLayer(24);
+  runSeconds(1);
+  EXPECT_NEAR(at("crate").y, 0.5, 0.03);
+  EXPECT_EQ(feeler("crate").take(), "+floor");
+}
+
+TEST_F(ContactTest, ATouchThatIsOverWithinOneStepIsStillHeard) {
+  openOnFloor(R"({"name": "wall", "position": [1.5, 5], "components": {"BoxShape": {"size": [1, 10]}}},
+      {"name": "ball", "position": [0.2, 0.3], "components": {"Body": {}, "Feeler": {},
+          "CircleShape": {"radius": 0.1, "bounce": 1, "friction": 0}}})");
+  body("ball").setVelocity({50, -50});
+  runFrames(3);
+  EXPECT_EQ(feeler("ball").take(), "+floor +wall -floor -wall");
+}
+
+TEST_F(ContactTest, TriggersNoticeEveryKindOfShapeAtEveryStep) {
+  const std::string kinds[] = {"", R"("Body": {"kind": "Static"},)", R"("Body": {"kind": "Kinematic"},)",
+                               R"("Body": {"gravityScale": 0},)"};
+  for (const std::string& zoneKind : kinds)
+    for (const std::string& visitorKind : kinds)
+      for (const char* trigger : {"false", "true"}) {
+        SCOPED_TRACE(zoneKind + " and " + visitorKind + trigger);
+        openObjects(joinText(R"({"name": "visitor", "components": {)", visitorKind,
+                             R"("Feeler": {}, "BoxShape": {"trigger": )", trigger, "}}},",
+                             R"({"name": "zone", "position": [0.9, 0.9], "components": {)", zoneKind,
+                             R"("Feeler": {}, "CircleShape": {"trigger": true}}})"));
+        runSeconds(2);  // Long enough to fall asleep.
+        EXPECT_EQ(feeler("zone").take(), "");
+        object("zone").setPosition({0.9f, 0, 0});
+        runFrames(100);
+        object("visitor").moveBy({-1, 0, 0});
+        runFrames(2);
+        EXPECT_EQ(feeler("zone").take(), "(visitor visitor)");
+        EXPECT_EQ(feeler("visitor").take(), "(zone zone)");
+        EXPECT_EQ(feeler("zone").stays, 99);
+      }
+}
+
+TEST_F(ContactTest, ABodysObjectHearsForTheShapesBelowItWhichNeverMeetEachOther) {
+  openOnFloor(R"({"name": "walker", "position": [0, 0.6], "components": {"Body": {}, "Feeler": {}}, "children": [
+      {"name": "feet", "components": {"BoxShape": {}, "Feeler": {}}},
+      {"name": "eyes", "components": {"CircleShape": {"trigger": true, "radius": 2}}}]})");
+  runSeconds(1);
+  EXPECT_EQ(feeler("walker/feet").take(), "+floor");
+  EXPECT_EQ(feeler("walker").take(), "(floor +floor");
+  object("walker/eyes").destroy();
+  runFrames(1);
+  EXPECT_EQ(feeler("walker").take(), "floor)");
+  EXPECT_EQ(feeler("floor").take(), "(eyes +feet eyes)");
+}
+
+TEST_F(ContactTest, ACoinThatDestroysItselfIsStillHeardButCollectedOnce) {
+  openObjects(R"({"name": "coin", "components": {"CircleShape": {"trigger": true}, "Feeler": {}}},
+      {"name": "hero", "components": {"Body": {}, "BoxShape": {}, "CircleShape": {}, "Feeler": {}}})");
+  int collected = 0;
+  feeler("coin").whenMet = [&](Shape&) {
+    ++collected;
+    object("coin").destroy();
+  };
+  engine.runFrame(0.1);
+  EXPECT_EQ(collected, 1);
+  EXPECT_EQ(feeler("hero").take(), "(coin coin)");
+}
+
+TEST_F(ContactTest, AShapeSwitchedOffAndOnBetweenStepsEntersAnew) {
+  openOnFloor(R"({"name": "blade", "components": {"BoxShape": {"trigger": true}}})");
+  runFrames(1);
+  shape("blade").setEnabled(false);
+  shape("blade").setEnabled(true);
+  runFrames(1);
+  EXPECT_EQ(feeler("floor").take(), "(blade blade) (blade");
+}
+
+TEST_F(ContactTest, AHandlerMayMakeBodiesAndFailWithoutHarm) {
+  openOnFloor(kCrate);
+  feeler("floor").whenMet = [&](Shape& other) {
+    if (other.object().name() != "crate") return;
+    copyObject(other.object(), {5, 0.6f, 0}).setName("copy");
+    EXPECT_EQ(namesOf(shapesAt({5, 0.6f})), "copy");
+    throw std::runtime_error("a fault");
+  };
+  runSeconds(1);
+  EXPECT_THAT(takeErrors(), testing::HasSubstr("a fault"));
+  EXPECT_EQ(feeler("floor").take(), "+crate +copy");
+  EXPECT_EQ(feeler("crate").take(), "+floor");
+}
+
+}  // namespace
+}  // namespace platform
