@@ -62,6 +62,7 @@ struct Placement {
   Placement inverse() const;
   // The upright rectangle about where `rect` lands.
   Rect boundsOf(const Rect& rect) const;
+  bool operator==(const Placement&) const = default;
 };
 
 enum class TextAlign { Left, Center, Right };

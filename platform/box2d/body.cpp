@@ -167,7 +167,7 @@ void BodyTwin::prepare() {
 
 // Takes the pose from the object, if something else has moved it. Out of reach there is none.
 bool BodyTwin::followObject() {
-  const Placement place = placementOf(body_.object());
+  const Placement place = Placement::of(body_.object());
   if (!withinReach(place)) {
     agreed_.reset();
     return simulated_->IsEnabled();
@@ -215,7 +215,7 @@ b2MassData BodyTwin::massData() const {
 
 Vec2 BodyTwin::centreOfMass() const {
   world().catchUp();
-  return fromBox(b2Mul(frameOf(placementOf(body_.object())), massData().center));
+  return fromBox(b2Mul(frameOf(Placement::of(body_.object())), massData().center));
 }
 
 // A wheel joint without a spring lets the body slide along an upright line, and turn.
@@ -239,7 +239,7 @@ void BodyTwin::writeBack() {
   const b2Vec2 moved = simulated_->GetPosition() - position_;
   const float turned = simulated_->GetAngle() - angle_;
   const bool dynamic = body_.kind_ == Body::Kind::Dynamic;
-  if (moved == b2Vec2_zero && turned == 0 && (!dynamic || agreed_ == placementOf(object))) return;
+  if (moved == b2Vec2_zero && turned == 0 && (!dynamic || agreed_ == Placement::of(object))) return;
   const bool carried = !dynamic && followObject();
   position_ = carried ? position_ + moved : simulated_->GetPosition();
   angle_ = carried ? angle_ + turned : simulated_->GetAngle();
@@ -248,8 +248,9 @@ void BodyTwin::writeBack() {
   // Under a parent mirrored by its scale, a rotation shows the other way round.
   const Vec3 above = object.parent() ? object.parent()->scale() : Vec3{1, 1, 1};
   const float degrees = toDegrees(angle_ - baseAngle_) * (above.x * above.y < 0 ? -1.f : 1.f);
-  object.setPose({fromBox(position_), object.position().z}, (Rotation::aboutZ(degrees) * baseRotation_).unit());
-  agreed_ = placementOf(object);
+  object.setPose({fromBox(position_), object.position().z},
+                 (Rotation::aboutZ(degrees) * baseRotation_).unit());
+  agreed_ = Placement::of(object);
 }
 
 }  // namespace box2d

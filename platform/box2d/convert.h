@@ -26,11 +26,6 @@ inline bool withinReach(const Placement& place) {
 inline float tamed(float value) { return std::isnan(value) ? 0 : std::clamp(value, -1e9f, 1e9f); }
 inline Vec2 tamed(Vec2 v) { return {tamed(v.x), tamed(v.y)}; }
 
-inline Placement placementOf(const Object& object) {
-  return {object.position().xy(), object.directionToWorld({1, 0, 0}).xy(),
-          object.directionToWorld({0, 1, 0}).xy()};
-}
-
 // The position and turn of a placement, without its scale and mirroring.
 inline b2Transform frameOf(const Placement& place) {
   b2Transform frame(toBox(place.origin), {});

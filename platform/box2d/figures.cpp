@@ -55,7 +55,8 @@ std::vector<Points> convexPieces(Points loop) {
     std::size_t i = 0;
     while (i < loop.size() && !isEar(loop, i)) ++i;
     if (i == loop.size() || loop.size() <= 3) return pieces;
-    if (Points ear{loop[i], at(loop, i + 1), at(loop, i + 2)}; isConvex(ear)) pieces.push_back(std::move(ear));
+    if (Points ear{loop[i], at(loop, i + 1), at(loop, i + 2)}; isConvex(ear))
+      pieces.push_back(std::move(ear));
     loop.erase(loop.begin() + static_cast<std::ptrdiff_t>((i + 1) % loop.size()));
   }
   pieces.push_back(std::move(loop));
@@ -97,7 +98,9 @@ COMPONENT(CircleShape) {
   FIELDS(radius_);
 }
 
-std::string CircleShape::problem() const { return radius_ > 0 ? Shape::problem() : "\"radius\" must be above 0"; }
+std::string CircleShape::problem() const {
+  return radius_ > 0 ? Shape::problem() : "\"radius\" must be above 0";
+}
 
 void CircleShape::setRadius(float radius) {
   if (std::exchange(radius_, radius) != radius) reshape();

@@ -79,8 +79,10 @@ bool JointTwin::takeHold() {
 
 Vec2 JointTwin::otherPoint() const {
   const Ref<Body> other = joint_.other_;
-  if (joint_.otherAnchor_) return other ? other->object().toWorld(*joint_.otherAnchor_).xy() : *joint_.otherAnchor_;
-  return other && joint_.info().isA(classOf<Spring>()) ? other->object().position().xy() : joint_.anchorPoint();
+  if (joint_.otherAnchor_)
+    return other ? other->object().toWorld(*joint_.otherAnchor_).xy() : *joint_.otherAnchor_;
+  return other && joint_.info().isA(classOf<Spring>()) ? other->object().position().xy()
+                                                       : joint_.anchorPoint();
 }
 
 // From the authored masses: Box2D gives a body that is not dynamic yet no mass at all.
@@ -115,7 +117,8 @@ void JointTwin::create(b2Body& other, b2Body& own) {
   }
   if (!rest_) rest_ = own.GetAngle() - other.GetAngle();
   if (const auto* hinge = dynamic_cast<const Hinge*>(&joint_)) {
-    const Vec2 limits = hinge->limits.value_or(Vec2{}) * (placementOf(joint_.object()).area() < 0 ? -1.f : 1.f);
+    const Vec2 limits =
+        hinge->limits.value_or(Vec2{}) * (Placement::of(joint_.object()).area() < 0 ? -1.f : 1.f);
     b2RevoluteJointDef definition;
     definition.referenceAngle = *rest_;
     definition.enableLimit = hinge->limits.has_value();

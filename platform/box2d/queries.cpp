@@ -53,7 +53,8 @@ std::optional<Hit> castRay(Vec2 origin, Vec2 direction, float length, Layers lay
   length = extent(length);
   if (!withinReach(origin) || direction == Vec2{} || length == 0) return std::nullopt;
   const std::vector<Ref<Shape>> around = shapesAt(origin, layers);
-  if (!around.empty() && world().settings.raysHitFromInside) return Hit{around.front(), origin, -direction, 0};
+  if (!around.empty() && world().settings.raysHitFromInside)
+    return Hit{around.front(), origin, -direction, 0};
 
   b2RayCastInput ray{toBox(origin), toBox(origin + direction * length), 1};
   if ((ray.p2 - ray.p1).LengthSquared() == 0) return std::nullopt;

@@ -39,15 +39,13 @@ const Figure& Shape::figure() const {
 
 Rect Shape::bounds() const {
   Figure placed = figure();
-  placed.place(box2d::placementOf(object()));
-  Vec2 low = placed.pieces.empty() ? object().position().xy() : placed.pieces[0][0], high = low;
-  for (const Figure::Points& piece : placed.pieces)
-    for (Vec2 point : piece) {
-      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
+  placed.place(Placement::of(object()));
+  Figure::Points points;
+  for (const Figure::Points& piece : placed.pieces) points.insert(points.end(), piece.begin(), piece.end());
+  if (points.empty()) points.push_back(object().position().xy());
+  const Rect core = Rect::around(points);
   const float rim = placed.radius;
-  return {low.x - rim, low.y - rim, high.x - low.x + 2 * rim, high.y - low.y + 2 * rim};
+  return {core.x - rim, core.y - rim, core.width + 2 * rim, core.height + 2 * rim};
 }
 
 void Shape::onEnable() { twin_->note(ShapeTwin::Rehomed); }
@@ -166,9 +164,9 @@ void ShapeTwin::catchUp() {
   trigger = shape.trigger();
   if (!shape.isOn() || !shape.reachable() || (body && !body->isOn())) return leave();
 
-  const Placement own = placementOf(shape.object());
+  const Placement own = Placement::of(shape.object());
   const bool hangsFromBody = ridesBody() && &body->object() != &shape.object();
-  const Placement carrier = hangsFromBody ? placementOf(body->object()) : own;
+  const Placement carrier = hangsFromBody ? Placement::of(body->object()) : own;
   if (!withinReach(own) || !withinReach(carrier)) return leaveAsOutOfReach();
   frame = frameOf(carrier);
   const Placement inFrame = within(frame, own);
@@ -189,7 +187,8 @@ void ShapeTwin::leave() {
 
 void ShapeTwin::leaveAsOutOfReach() {
   leave();
-  if (!std::exchange(warned_, true)) logWarning(shape.whereabouts(), ": too large or too far out for physics");
+  if (!std::exchange(warned_, true))
+    logWarning(shape.whereabouts(), ": too large or too far out for physics");
 }
 
 // Outlines are seamless, but they do not collide with each other, so a dynamic body needs the pieces.
@@ -200,7 +199,8 @@ void ShapeTwin::build(const Figure& figure) {
   if (!serial) serial = ++world().lastSerial;
   hollow_ = mayBeHollow();
   for (const Figure::Points& points : figure.pieces)
-    if (std::optional<Piece> piece = makePiece(points, figure.radius)) pieces.emplace_back(*piece).owner = this;
+    if (std::optional<Piece> piece = makePiece(points, figure.radius))
+      pieces.emplace_back(*piece).owner = this;
   if (trigger) return;
 
   if (body) {

@@ -134,7 +134,9 @@ COMPONENT(TerrainView) {
   FIELDS(fill, edge, edgeWidth);
 }
 
-std::string TerrainView::problem() const { return object().get<Shape>() ? "" : "its object has no shape to draw"; }
+std::string TerrainView::problem() const {
+  return object().get<Shape>() ? "" : "its object has no shape to draw";
+}
 
 void TerrainView::paint(Painter& painter) const {
   const Placement place = Placement::of(object());

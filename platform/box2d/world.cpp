@@ -22,7 +22,8 @@ void PieceIndex::place(Piece& piece, const b2AABB& bounds) {
   } else {
     // The tree leaves room ahead of what moves, but a teleport says nothing about the next move.
     const b2Vec2 moved = bounds.lowerBound - piece.bounds.lowerBound;
-    tree_.MoveProxy(piece.proxy, bounds, moved.LengthSquared() < b2_maxTranslationSquared ? moved : b2Vec2_zero);
+    tree_.MoveProxy(piece.proxy, bounds,
+                    moved.LengthSquared() < b2_maxTranslationSquared ? moved : b2Vec2_zero);
   }
   piece.bounds = bounds;
 }

@@ -94,7 +94,8 @@ TEST_F(BodyTest, ALockedXHoldsAgainstAPusherButStillFallsAndFollowsTeleports) {
 }
 
 TEST_F(BodyTest, ARiderIsCarriedAndReparentedWithoutLosingContactOrSpeed) {
-  openObjects(R"({"name": "lift", "position": [900, -0.5], "components": {"BoxShape": {"size": [20, 1], "friction": 0}}},
+  openObjects(
+      R"({"name": "lift", "position": [900, -0.5], "components": {"BoxShape": {"size": [20, 1], "friction": 0}}},
       {"name": "follower", "position": [3.3, 7.7], "rotation": 17, "scale": [0.7, 0.7]},
       {"name": "rider", "position": [900, 0.6], "scale": [1.1, 1.1], "components": {"Body": {"lockRotation": true}, "Feeler": {}},
        "children": [{"name": "feet", "position": [0.1, 0], "components": {"CircleShape": {}}}]})");
@@ -118,9 +119,19 @@ TEST_F(BodyTest, ARiderIsCarriedAndReparentedWithoutLosingContactOrSpeed) {
 
 TEST_F(BodyTest, ASleeperWakesForWhateverHappensToItsGround) {
   const std::function<void()> changes[] = {
-      [&] { object("floor").moveBy({0, -3, 0}); }, [&] { object("floor").moveBy({0, 0.3f, 0}); },
-      [&] { shape("floor").setTrigger(true); }, [&] { object("crate").moveBy({0, 3, 0}); },
-      [&] { copyObject(object("floor"), {0, 1.2f, 0}).setLocalScale({0.01f, 1, 1}), object("floor").destroy(); }};
+      [&] {
+        object("floor").moveBy({0, -3, 0});
+      },
+      [&] {
+        object("floor").moveBy({0, 0.3f, 0});
+      },
+      [&] { shape("floor").setTrigger(true); },
+      [&] {
+        object("crate").moveBy({0, 3, 0});
+      },
+      [&] {
+        copyObject(object("floor"), {0, 1.2f, 0}).setLocalScale({0.01f, 1, 1}), object("floor").destroy();
+      }};
   for (const auto& change : changes) {
     openOnFloor(kCrate);
     runSeconds(3);
@@ -150,7 +161,8 @@ TEST_F(BodyTest, ASpinningBodyStaysMirroredHoweverItWasMirrored) {
                                     {R"("scale": [-1, 1])", R"("rotation": 0)"},
                                     {R"("rotation": [0, 180, 0])", R"("rotation": 0)"}}) {
     SCOPED_TRACE(joinText(parent, ' ', own));
-    openObjects(joinText(R"({"name": "p", )", parent, R"(, "children": [{"name": "a", )", own, R"(, "components": {
+    openObjects(
+        joinText(R"({"name": "p", )", parent, R"(, "children": [{"name": "a", )", own, R"(, "components": {
         "Body": {"kind": "Kinematic"}, "CircleShape": {"offset": [2, 0]}}}]})"));
     EXPECT_EQ(namesOf(shapesAt({-2, 0})), "a");
     body("p/a").setSpin(90);
@@ -168,7 +180,8 @@ TEST_F(BodyTest, ItIsDrawnBetweenItsLastTwoSteps) {
 }
 
 TEST_F(BodyTest, AShapeChangesHandsAsBodiesComeAndGo) {
-  openOnFloor(R"({"name": "p", "position": [0, 3], "children": [{"name": "a", "components": {"BoxShape": {}}}]})");
+  openOnFloor(
+      R"({"name": "p", "position": [0, 3], "children": [{"name": "a", "components": {"BoxShape": {}}}]})");
   runFrames(5);
   EXPECT_EQ(at("p/a").y, 3);
   object("p").add<Body>();
@@ -196,12 +209,24 @@ TEST_F(BodyTest, SenselessNumbersNeverReachTheSimulation) {
   constexpr float kInfinite = std::numeric_limits<float>::infinity();
   for (float bad : {std::nanf(""), kInfinite, -kInfinite, 3e38f, 1e-30f, 0.f, -1.f}) {
     const std::function<void()> abuses[] = {
-        [&] { body("crate").setVelocity({bad, bad}), body("crate").setSpin(bad); },
-        [&] { body("crate").setMass(bad), body("crate").pushAt({bad, 1}, {1, bad}); },
-        [&] { component<BoxShape>("crate").setSize({bad, 1}); },
-        [&] { component<BoxShape>("crate").setSize({1, 1}), object("crate").setPosition({bad, 0, 0}); },
-        [&] { object("crate").setPose({}, {}), object("crate").setLocalScale({1, bad, 1}); },
-        [&] { castRay({}, {bad, 1}, bad), castLine({bad, 0}, {}), shapesInBox({}, {bad, bad}, bad); }};
+        [&] {
+          body("crate").setVelocity({bad, bad}), body("crate").setSpin(bad);
+        },
+        [&] {
+          body("crate").setMass(bad), body("crate").pushAt({bad, 1}, {1, bad});
+        },
+        [&] {
+          component<BoxShape>("crate").setSize({bad, 1});
+        },
+        [&] {
+          component<BoxShape>("crate").setSize({1, 1}), object("crate").setPosition({bad, 0, 0});
+        },
+        [&] {
+          object("crate").setPose({}, {}), object("crate").setLocalScale({1, bad, 1});
+        },
+        [&] {
+          castRay({}, {bad, 1}, bad), castLine({bad, 0}, {}), shapesInBox({}, {bad, bad}, bad);
+        }};
     for (const auto& abuse : abuses) {
       abuse();
       runFrames(2);
@@ -276,7 +301,8 @@ TEST_F(JointTest, AHingeConnectsToANewBodyAndLetsGoWhenThatIsDestroyed) {
 }
 
 TEST_F(JointTest, ASpringSagsUnderItsWeightAndAWeldHoldsRigidly) {
-  openObjects(R"({"name": "hook", "position": [0, 5], "components": {"Body": {"kind": "Static"}, "BoxShape": {}}},
+  openObjects(
+      R"({"name": "hook", "position": [0, 5], "components": {"Body": {"kind": "Static"}, "BoxShape": {}}},
       {"name": "bob", "position": [0, 3], "components": {"Body": {"mass": 7},
           "Spring": {"other": "../hook", "frequency": 1, "damping": 1}}},
       {"name": "sign", "position": [0.8, 5], "rotation": 20,

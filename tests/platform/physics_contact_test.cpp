@@ -11,7 +11,8 @@ namespace {
 using ContactTest = PhysicsTest;
 
 TEST_F(ContactTest, EachSideGetsItsOwnNormalAndAStayEveryStepEvenAsleep) {
-  openOnFloor(R"({"name": "crate", "position": [0, 2.3], "components": {"Body": {}, "BoxShape": {}, "Feeler": {}}})");
+  openOnFloor(
+      R"({"name": "crate", "position": [0, 2.3], "components": {"Body": {}, "BoxShape": {}, "Feeler": {}}})");
   Feeler &crate = feeler("crate"), &floor = feeler("floor");
   Vec2 velocityInHandler{1, 1};
   crate.whenMet = [&](Shape&) { velocityInHandler = body("crate").velocity(); };
@@ -39,10 +40,23 @@ TEST_F(ContactTest, EveryWayOfPartingIsHeardOnceWhetherDoneInAHandlerOrLater) {
     std::function<void()> part;
     bool crateHears;
   };
-  const Parting partings[] = {{"jump", [&] { body("crate").push({0, 900}); }, true},
-                              {"teleport", [&] { object("crate").setPosition({0, 50, 0}); }, true},
+  const Parting partings[] = {{"jump",
+                               [&] {
+                                 body("crate").push({0, 900});
+                               },
+                               true},
+                              {"teleport",
+                               [&] {
+                                 object("crate").setPosition({0, 50, 0});
+                               },
+                               true},
                               {"layer", [&] { object("crate").setLayer(25); }, true},
-                              {"ignore", [&] { ignoreCollisions(shape("floor"), shape("crate")), ignoreCollisions(shape("crate"), shape("zone")); }, true},
+                              {"ignore",
+                               [&] {
+                                 ignoreCollisions(shape("floor"), shape("crate")),
+                                     ignoreCollisions(shape("crate"), shape("zone"));
+                               },
+                               true},
                               {"disable shape", [&] { shape("crate").setEnabled(false); }, true},
                               {"remove shape", [&] { shape("crate").removeFromObject(); }, true},
                               {"disable body", [&] { body("crate").setEnabled(false); }, true},
@@ -73,10 +87,18 @@ TEST_F(ContactTest, ChangesThatKeepTheShapesTouchingAreNotHeard) {
   feeler("crate").stays = 0;
   const std::function<void()> changes[] = {
       [&] { object("crate").setLayer(22); },
-      [&] { component<BoxShape>("crate").setSize({2, 1}); },
-      [&] { object("crate").setLocalScale({-1, 1, 1}); },
-      [&] { component<BoxShape>("floor").setSize({30, 1}); },
-      [&] { object("floor").moveBy({1, 0, 0}); },
+      [&] {
+        component<BoxShape>("crate").setSize({2, 1});
+      },
+      [&] {
+        object("crate").setLocalScale({-1, 1, 1});
+      },
+      [&] {
+        component<BoxShape>("floor").setSize({30, 1});
+      },
+      [&] {
+        object("floor").moveBy({1, 0, 0});
+      },
       [&] { body("crate").setKind(Body::Kind::Kinematic), body("crate").setKind(Body::Kind::Dynamic); }};
   for (const auto& change : changes) {
     change();
@@ -131,7 +153,8 @@ TEST_F(ContactTest, TriggersNoticeEveryKindOfShapeAtEveryStep) {
 }
 
 TEST_F(ContactTest, ABodysObjectHearsForTheShapesBelowItWhichNeverMeetEachOther) {
-  openOnFloor(R"({"name": "walker", "position": [0, 0.6], "components": {"Body": {}, "Feeler": {}}, "children": [
+  openOnFloor(
+      R"({"name": "walker", "position": [0, 0.6], "components": {"Body": {}, "Feeler": {}}, "children": [
       {"name": "feet", "components": {"BoxShape": {}, "Feeler": {}}},
       {"name": "eyes", "components": {"CircleShape": {"trigger": true, "radius": 2}}}]})");
   runSeconds(1);

@@ -106,17 +106,20 @@ TEST_F(TerrainTest, WalkingOverSeamsAndSlopesIsOneUnbrokenContact) {
   for (const char* form : {"BoxShape", "CircleShape"})
     for (const float side : {1.f, -1.f}) {
       SCOPED_TRACE(joinText(form, side));
-      openObjects(joinText(R"({"name": "ground", "scale": [)", side, R"(, 1], "components": {"Terrain": {"rows": [
+      openObjects(joinText(R"({"name": "ground", "scale": [)", side,
+                           R"(, 1], "components": {"Terrain": {"rows": [
           "                 <#####",
           "          <<<##########",
           "#######################"]}}},
-          {"name": "walker", "position": [)", side, R"(, 1.55], "components": {
-              "Body": {"lockRotation": true, "gravityScale": 5}, "Feeler": {}, ")", form, R"(": {"friction": 0}}})"));
+          {"name": "walker", "position": [)",
+                           side, R"(, 1.55], "components": {
+              "Body": {"lockRotation": true, "gravityScale": 5}, "Feeler": {}, ")",
+                           form, R"(": {"friction": 0}}})"));
       runFrames(10);
       const float level = at("walker").y;
       bool touchedBoth = false;
       for (int i = 0; i < 2000 && at("walker").x * side < 21; ++i) {
-        body("walker").setVelocity({2 * side, -1});
+        body("walker").setVelocity({2 * side, 0});
         runFrames(1);
         const std::vector<ContactPoint>& points = feeler("walker").points;
         touchedBoth |= std::abs(points.front().normal.x - points.back().normal.x) > 0.2;
@@ -160,8 +163,8 @@ TEST_F(TerrainTest, OutlinesAndPiecesCoverTheSameAreaInAnyGrid) {
     float halves = 0;
     for (int y = 0; y < 5; ++y) {
       rows += y ? ", \"" : "\"";
-      for (int x = random.between(0, 9); x > 0; --x) {
-        rows += "##<> "[random.between(0, 5)];
+      for (int x = random.nextInt(0, 9); x > 0; --x) {
+        rows += "##<> "[random.nextInt(0, 5)];
         halves += rows.back() == '#' ? 2 : rows.back() != ' ';
       }
       rows += '"';
