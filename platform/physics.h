@@ -2,6 +2,7 @@
 // A field is written in data under its member's name, without the underscore.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -299,10 +300,13 @@ Vec2 worldGravity();
 // Every layer but the one that queries ignore.
 Layers anyLayer();
 
+using ShapeFilter = std::function<bool(const Shape&)>;
+
 // The nearest hit. The direction may have any length. A ray that starts inside a shape hits it at
 // distance 0, with the normal against the ray; a ray without direction or length hits nothing.
-std::optional<Hit> castRay(Vec2 origin, Vec2 direction, float length, Layers layers = anyLayer());
-std::optional<Hit> castLine(Vec2 from, Vec2 to, Layers layers = anyLayer());
+std::optional<Hit> castRay(Vec2 origin, Vec2 direction, float length, Layers layers = anyLayer(),
+                           const ShapeFilter& ignores = {});
+std::optional<Hit> castLine(Vec2 from, Vec2 to, Layers layers = anyLayer(), const ShapeFilter& ignores = {});
 
 // Each shape once, in the order in which they were enabled.
 std::vector<Ref<Shape>> shapesInCircle(Vec2 centre, float radius, Layers layers = anyLayer());

@@ -14,9 +14,9 @@ class TrajectoryPredictor : public Component {
 
   int iterations = 150;
   float accuracy = 0.95f;  // Each iteration covers 1 - accuracy seconds of the flight.
-  Layers layers{~0u};
 
-  // The first point at which the path meets a solid shape on one of the layers.
+  // The first point at which the path meets a shape. It passes through triggers, and through what it
+  // starts inside (the thrower).
   Landing predict(Vec2 start, Vec2 velocity, Vec2 gravity, float drag = 0) const;
 
   std::string problem() const;

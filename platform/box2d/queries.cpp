@@ -48,11 +48,14 @@ Vec2 worldGravity() { return world().settings.gravity; }
 
 Layers anyLayer() { return {~(1u << world().settings.ignoreQueriesLayer)}; }
 
-std::optional<Hit> castRay(Vec2 origin, Vec2 direction, float length, Layers layers) {
+std::optional<Hit> castRay(Vec2 origin, Vec2 direction, float length, Layers layers,
+                           const ShapeFilter& ignores) {
   direction = tamed(direction).unit();
   length = extent(length);
   if (!withinReach(origin) || direction == Vec2{} || length == 0) return std::nullopt;
-  const std::vector<Ref<Shape>> around = shapesAt(origin, layers);
+  auto ignored = [&](const Ref<Shape>& shape) { return ignores && ignores(*shape); };
+  std::vector<Ref<Shape>> around = shapesAt(origin, layers);
+  std::erase_if(around, ignored);
   if (!around.empty() && world().settings.raysHitFromInside)
     return Hit{around.front(), origin, -direction, 0};
 
@@ -62,7 +65,7 @@ std::optional<Hit> castRay(Vec2 origin, Vec2 direction, float length, Layers lay
   auto tryPiece = [&](const Piece& piece) {
     const Ref<Shape> shape = piece.owner->shape;
     b2RayCastOutput hit;
-    if (wanted(piece, layers) && std::ranges::find(around, shape) == around.end() &&
+    if (wanted(piece, layers) && !ignored(shape) && std::ranges::find(around, shape) == around.end() &&
         piece.shape().RayCast(&hit, ray, piece.owner->frame, 0)) {
       ray.maxFraction = hit.fraction;
       const float distance = hit.fraction * length;
@@ -74,8 +77,8 @@ std::optional<Hit> castRay(Vec2 origin, Vec2 direction, float length, Layers lay
   return nearest;
 }
 
-std::optional<Hit> castLine(Vec2 from, Vec2 to, Layers layers) {
-  return castRay(from, to - from, (to - from).length(), layers);
+std::optional<Hit> castLine(Vec2 from, Vec2 to, Layers layers, const ShapeFilter& ignores) {
+  return castRay(from, to - from, (to - from).length(), layers, ignores);
 }
 
 std::vector<Ref<Shape>> shapesInCircle(Vec2 centre, float radius, Layers layers) {

@@ -1,8 +1,9 @@
-// The flock, the wavy line, the ads stand-in and the application services.
+// The trajectory predictor, the flock, the wavy line, the ads stand-in and the application services.
 #include "platform/ads.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/flock.h"
+#include "platform/trajectory.h"
 #include "platform/ui.h"
 #include "platform/wavy_line.h"
 #include "tests/platform/probe.h"
@@ -14,6 +15,30 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using FacilitiesTest = ProbeTest;
+
+TEST_F(FacilitiesTest, APredictionLandsWhereTheArcMeetsSomethingSolid) {
+  openObjects(R"({"name": "thrower", "components": {"TrajectoryPredictor": {}, "BoxShape": {}}},
+    {"name": "zone", "position": [4, 5], "components": {"BoxShape": {"size": [2, 4], "trigger": true}}},
+    {"name": "ground", "position": [0, -16], "components": {"BoxShape": {"size": [100, 2]}}},
+    {"name": "wall", "position": [-4, 0], "components": {"BoxShape": {"size": [2, 20]}}})");
+  TrajectoryPredictor& predictor = component<TrajectoryPredictor>("thrower");
+  const struct {
+    Vec2 velocity;
+    float drag;
+    int iterations;
+    bool hit;
+    Vec2 point;
+  } cases[] = {{{4, 10}, 0, 150, true, {12, -15}},
+               {{-4, 10}, 0, 150, true, {-3, 4.69f}},
+               {{4, 10}, 0, 20, false, {4, 5}},
+               {{4, 10}, 1, 150, true, {3.86f, -15}}};
+  for (const auto& test : cases) {
+    predictor.iterations = test.iterations;
+    const TrajectoryPredictor::Landing landing = predictor.predict({}, test.velocity, {0, -10}, test.drag);
+    EXPECT_EQ(landing.hit, test.hit);
+    EXPECT_THAT(landing.point, IsNear(test.point, 0.12));
+  }
+}
 
 TEST_F(FacilitiesTest, BirdsLeaveTheirSpotsFollowTheAreaAndLandAgain) {
   openObjects(R"({"name": "crow", "active": false}, {"name": "post", "position": [3, 0]}, {"name": "roof"},
