@@ -145,14 +145,14 @@ void ScreenPainter::drawQuad(const Placement& square, Color color, SDL_Texture* 
   fill({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, texture);
 }
 
-void ScreenPainter::placeRim(const Figure& figure, const Placement& square) {
+void ScreenPainter::placeRim(const SpriteFigure& figure, const Placement& square) {
   const float width = square.xAxis.length(), height = square.yAxis.length();
   auto towardEdge = [&](float share, float side) {
     const float kept = std::min(width, height) / side;
     return share < 0.5f ? share * kept : 1 - (1 - share) * kept;
   };
   rim_.clear();
-  for (const Figure::Corner& corner : figure.corners) {
+  for (const SpriteFigure::Corner& corner : figure.corners) {
     const Vec2 p = corner.point;
     rim_.push_back(
         {square * (figure.keepsCornersRound ? Vec2{towardEdge(p.x, width), towardEdge(p.y, height)} : p)});

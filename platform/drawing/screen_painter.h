@@ -42,7 +42,7 @@ class ScreenPainter final : public Painter {
   void drawArt(const SpriteArt* art, const Placement& square, Color tint);
   void drawQuad(const Placement& square, Color color, SDL_Texture* texture);
   void drawFigure(const SpriteArt& art, const Placement& square, Color tint);
-  void placeRim(const Figure& figure, const Placement& square);
+  void placeRim(const SpriteFigure& figure, const Placement& square);
   void fill(std::initializer_list<Vertex> corners, SDL_Texture* texture = nullptr);
   void cutAndFill(SDL_Texture* texture);
 

@@ -51,15 +51,15 @@ Outline fitted(Outline points) {
   return points;
 }
 
-void addOutline(Figure& figure, const Outline& points) {
+void addOutline(SpriteFigure& figure, const Outline& points) {
   const int first = std::ssize(figure.corners), count = std::ssize(points);
   for (int i = 0; i < count; ++i)
     figure.corners.push_back({points[i], first + (i + count - 1) % count, first + (i + 1) % count});
 }
 
 // Cuts off one outward corner after another. Gives no triangles when it gets stuck.
-Figure solid(const Outline& points) {
-  Figure figure;
+SpriteFigure solid(const Outline& points) {
+  SpriteFigure figure;
   addOutline(figure, points);
   std::vector<int> left(points.size());
   std::iota(left.begin(), left.end(), 0);
@@ -82,8 +82,8 @@ Figure solid(const Outline& points) {
   return figure;
 }
 
-Figure ring() {
-  Figure figure;
+SpriteFigure ring() {
+  SpriteFigure figure;
   Outline hole = circle(0.35f);
   std::reverse(hole.begin(), hole.end());
   addOutline(figure, circle(0.5f));
@@ -97,18 +97,18 @@ Figure ring() {
   return figure;
 }
 
-Figure readPolygon(const DataIn& in) {
+SpriteFigure readPolygon(const DataIn& in) {
   const auto points = readAs<Outline>(in);
-  const Figure figure = points.size() < 3 ? Figure() : solid(fitted(points));
+  const SpriteFigure figure = points.size() < 3 ? SpriteFigure() : solid(fitted(points));
   if (figure.triangles.empty()) in.fail("the points must go once round an area");
   return figure;
 }
 
-Figure readFigure(const DataIn& entry) {
+SpriteFigure readFigure(const DataIn& entry) {
   switch (readAs<FigureKind>(entry.member("shape"))) {
     case FigureKind::Box: return solid({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     case FigureKind::RoundedBox: {
-      Figure figure = solid(roundedBox());
+      SpriteFigure figure = solid(roundedBox());
       figure.keepsCornersRound = true;
       return figure;
     }

@@ -11,7 +11,7 @@
 namespace platform {
 
 // A placeholder's geometry, in the square from (0, 0) to (1, 1).
-struct Figure {
+struct SpriteFigure {
   struct Corner {
     Vec2 point;
     int before, after;  // Its neighbours on the outline, which has the inside to its left.
@@ -27,7 +27,7 @@ struct SpriteArt {
   Color color, outline{0.1f, 0.1f, 0.13f};
   float outlineWidth = 2;
   Picture image;  // Empty for a placeholder.
-  Figure figure;
+  SpriteFigure figure;
 };
 
 }  // namespace platform
