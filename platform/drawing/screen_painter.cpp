@@ -16,12 +16,6 @@ Vec2 mitre(Vec2 before, Vec2 point, Vec2 after) {
   return (in + out) / std::max(1 + in.dot(out), 0.2f);
 }
 
-Canvas::Vertex between(const Canvas::Vertex& a, const Canvas::Vertex& b, float share) {
-  Color color = a.color;  // Only its opacity ever varies within a polygon.
-  color.a = blend(a.color.a, b.color.a, share);
-  return {blend(a.point, b.point, share), color, blend(a.inTexture, b.inTexture, share)};
-}
-
 void paintWorld(ScreenPainter& painter, const Placement& worldToScreen) {
   constexpr float kGlideMargin = 2;
   painter.setSpace(worldToScreen);
@@ -197,7 +191,7 @@ void ScreenPainter::cutAndFill(SDL_Texture* texture) {
       const Vertex &from = polygon_[i], &to = polygon_[(i + 1) % polygon_.size()];
       const float here = depth(from), there = depth(to);
       if (here >= 0) cut_.push_back(from);
-      if ((here >= 0) != (there >= 0)) cut_.push_back(between(from, to, here / (here - there)));
+      if ((here >= 0) != (there >= 0)) cut_.push_back(from.toward(to, here / (here - there)));
     }
     polygon_.swap(cut_);
   }

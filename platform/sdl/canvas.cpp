@@ -30,7 +30,28 @@ Owned<SDL_Surface> surfaceOver(const Picture& picture) {
       "cannot make a picture");
 }
 
+// The software renderer multiplies a triangle's area by texture coordinates in 32 bits, and crashes when
+// that overflows. This is how often the polygon's triangles must be cut in four to stay well clear of it.
+int splitsNeeded(std::span<const Canvas::Vertex> corners, float density, SDL_Texture* texture) {
+  constexpr float kLargestProduct = 1 << 27;
+  int width = 0, height = 0, splits = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  float area = 0;
+  for (std::size_t i = 2; i < corners.size(); ++i)
+    area += std::abs((corners[i - 1].point - corners[0].point).cross(corners[i].point - corners[0].point));
+  for (float product = area * density * density * std::max(width, height); product > kLargestProduct;
+       product /= 4)
+    ++splits;
+  return splits;
+}
+
 }  // namespace
+
+Canvas::Vertex Canvas::Vertex::toward(const Vertex& other, float share) const {
+  Color mixed = color;  // Only its opacity ever varies within a polygon.
+  mixed.a = blend(color.a, other.color.a, share);
+  return {blend(point, other.point, share), mixed, blend(inTexture, other.inTexture, share)};
+}
 
 Canvas::Canvas(SDL_Renderer* renderer)
     : renderer_(ownOrThrow(renderer, "cannot start drawing")),
@@ -86,16 +107,29 @@ void Canvas::clear(Color color) {
 void Canvas::fillConvex(std::span<const Vertex> corners, SDL_Texture* texture) {
   if (texture != batchTexture_) flush();
   batchTexture_ = texture;
-  // The software renderer rounds boxes and triangles differently, which opens seams between them.
-  auto snap = [this](float value) { return software_ ? std::round(value * density_) / density_ : value; };
+  const int splits = software_ && texture ? splitsNeeded(corners, density_, texture) : 0;
   for (std::size_t i = 2; i < corners.size(); ++i)
-    for (const Vertex& corner : {corners[0], corners[i - 1], corners[i]}) {
-      const Vec2 point = flipScreenY(corner.point);
-      batch_.push_back(
-          {{snap(point.x), snap(point.y)},
-           toSdl(corner.color),
-           {std::clamp(corner.inTexture.x, 0.f, 1.f), std::clamp(1 - corner.inTexture.y, 0.f, 1.f)}});
-    }
+    addTriangle(corners[0], corners[i - 1], corners[i], splits);
+}
+
+void Canvas::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int splits) {
+  if (splits > 0) {
+    const Vertex ab = a.toward(b, 0.5f), bc = b.toward(c, 0.5f), ca = c.toward(a, 0.5f);
+    for (const auto& part : {std::array{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}})
+      addTriangle(part[0], part[1], part[2], splits - 1);
+    return;
+  }
+  // The software renderer draws two triangles that make a box as a box: with its texture unturned, and
+  // rounded differently, which opens seams.
+  if (software_ && batchTexture_) flush();
+  auto snap = [this](float value) { return software_ ? std::round(value * density_) / density_ : value; };
+  for (const Vertex& corner : {a, b, c}) {
+    const Vec2 point = flipScreenY(corner.point);
+    batch_.push_back(
+        {{snap(point.x), snap(point.y)},
+         toSdl(corner.color),
+         {std::clamp(corner.inTexture.x, 0.f, 1.f), std::clamp(1 - corner.inTexture.y, 0.f, 1.f)}});
+  }
 }
 
 void Canvas::flush() {

@@ -22,6 +22,8 @@ class Canvas {
     Vec2 point;  // On the screen.
     Color color;
     Vec2 inTexture;  // From (0, 0), the bottom left, to (1, 1).
+
+    Vertex toward(const Vertex& other, float share) const;
   };
 
   // Throws when the renderer is null or the font is missing.
@@ -48,6 +50,7 @@ class Canvas {
 
  private:
   void paint();
+  void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int splits);
   void flush();
   Owned<SDL_Texture> upload(SDL_Surface& surface);
 
