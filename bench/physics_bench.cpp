@@ -58,7 +58,7 @@ std::string sceneText() {
 
 class BareWorld {
  public:
-  explicit BareWorld(const Figure::Points& outline) : world_({worldGravity().x, worldGravity().y}) {
+  explicit BareWorld(const Footprint::Points& outline) : world_({worldGravity().x, worldGravity().y}) {
     std::vector<b2Vec2> corners;
     for (Vec2 point : outline) corners.emplace_back(point.x, point.y);
     b2ChainShape chain;
@@ -121,7 +121,7 @@ void PhysicsStepAgainstBareBox2D(benchmark::State& state) {
   Engine engine({});
   engine.files().provide("scenes/bench.json", sceneText());
   if (!engine.openScene("bench")) return state.SkipWithError("the scene did not load");
-  BareWorld bare(findByType<Terrain>()->figure().outlines.front());
+  BareWorld bare(findByType<Terrain>()->footprint().outlines.front());
   Pacer::events = 0;
   double throughEngine = 0, throughBox2D = 0;
   for (auto _ : state) {

@@ -80,7 +80,7 @@ class Body final : public Component {
 };
 
 // What a shape covers, in its object's own space.
-struct Figure {
+struct Footprint {
   using Points = std::vector<Vec2>;
 
   // Convex and counter-clockwise, 8 corners at most. Two points are a line, one is a circle's centre.
@@ -105,7 +105,7 @@ class Shape : public Component {
   bool trigger() const { return trigger_; }
   void setTrigger(bool trigger);
 
-  const Figure& figure() const;
+  const Footprint& footprint() const;
   // The upright box round it in the world, whether it is enabled or not.
   Rect bounds() const;
 
@@ -117,7 +117,7 @@ class Shape : public Component {
 
  protected:
   Shape();
-  // To be called when makeFigure() would give something new.
+  // To be called when makeFootprint() would give something new.
   void reshape();
 
  private:
@@ -125,14 +125,14 @@ class Shape : public Component {
   friend class box2d::ShapeTwin;
 
   // Without the offset.
-  virtual Figure makeFigure() const = 0;
+  virtual Footprint makeFootprint() const = 0;
 
   Vec2 offset_;
   bool trigger_ = false;
   float friction_ = 0.4f;  // Two shapes rub with the root of their product,
   float bounce_ = 0;       // and bounce with the greater value, 0 to 1.
 
-  mutable std::optional<Figure> figure_;
+  mutable std::optional<Footprint> footprint_;
   std::unique_ptr<box2d::ShapeTwin> twin_;
 };
 
@@ -145,7 +145,7 @@ class BoxShape final : public Shape {
 
  private:
   friend struct BoxShapeDescription;
-  Figure makeFigure() const override;
+  Footprint makeFootprint() const override;
 
   Vec2 size_{1, 1};
 };
@@ -159,7 +159,7 @@ class CircleShape final : public Shape {
 
  private:
   friend struct CircleShapeDescription;
-  Figure makeFigure() const override;
+  Footprint makeFootprint() const override;
 
   float radius_ = 0.5f;
 };
@@ -171,7 +171,7 @@ class PolygonShape final : public Shape {
 
  private:
   friend struct PolygonShapeDescription;
-  Figure makeFigure() const override;
+  Footprint makeFootprint() const override;
 
   std::vector<Vec2> points_;
 };
@@ -183,7 +183,7 @@ class ChainShape final : public Shape {
 
  private:
   friend struct ChainShapeDescription;
-  Figure makeFigure() const override;
+  Footprint makeFootprint() const override;
 
   std::vector<Vec2> points_;
 };
@@ -202,7 +202,7 @@ class Terrain final : public Shape {
 
  private:
   friend struct TerrainDescription;
-  Figure makeFigure() const override;
+  Footprint makeFootprint() const override;
 
   std::vector<std::string> rows_;
   Vec2 cell_{1, 1};

@@ -7,6 +7,19 @@ namespace {
 
 Vec2 velocityOf(const Ref<Body>& body) { return body ? body->velocity() : Vec2{}; }
 
+// When both were stirred, the trigger does the looking; of two triggers, the older.
+bool looksFor(const ShapeTwin& shape, const ShapeTwin& other) {
+  if (!other.trigger) return shape.trigger;
+  return !other.stirred || (shape.trigger && shape.serial < other.serial);
+}
+
+bool covers(const ShapeTwin& shape, const Piece& other) {
+  return std::ranges::any_of(shape.pieces, [&](const Piece& piece) {
+    return b2TestOverlap(piece.bounds, other.bounds) && shape.mayMeet(*other.owner) &&
+           overlap(other, piece.shape(), shape.frame);
+  });
+}
+
 // A handler may add components to the object, or switch it off.
 template <class Call>
 void forListeners(Object& object, bool Handlers::*listens, Call call) {
@@ -61,23 +74,23 @@ void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
   for (const Meeting& meeting : current_)
     if (meeting.trigger && !meeting.first->stirred && !meeting.second->stirred && meeting.bothPresent())
       found_.push_back(meeting);
-  for (ShapeTwin* shape : stirred) findOverlapsOf(*shape);
+  // The shapes of one object lie close together and are stirred together, so they share a search.
+  for (auto from = stirred.begin(), to = from; from != stirred.end(); from = to) {
+    while (to != stirred.end() && &(*to)->shape.object() == &(*from)->shape.object()) ++to;
+    findOverlapsOf({from, to});
+  }
 }
 
-void Meetings::findOverlapsOf(ShapeTwin& shape) {
-  // When both were stirred, the trigger does the looking; of two triggers, the older.
-  auto othersTurn = [&](const ShapeTwin& other) {
-    return other.stirred && other.trigger && (!shape.trigger || other.serial < shape.serial);
+void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
+  b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+  for (const ShapeTwin* shape : shapes)
+    for (const Piece& piece : shape->pieces) bounds.Combine(piece.bounds);
+  auto test = [&](const Piece& near) {
+    for (ShapeTwin* shape : shapes)
+      if (looksFor(*shape, *near.owner) && covers(*shape, near)) found_.emplace_back(*shape, *near.owner);
   };
-  for (const Piece& piece : shape.pieces) {
-    auto test = [&](const Piece& near) {
-      ShapeTwin& other = *near.owner;
-      if (!othersTurn(other) && shape.mayMeet(other) && overlap(near, piece.shape(), shape.frame))
-        found_.emplace_back(shape, other);
-    };
-    world().triggers.forPiecesIn(piece.bounds, test);
-    if (shape.trigger) world().solids.forPiecesIn(piece.bounds, test);
-  }
+  world().triggers.forPiecesIn(bounds, test);
+  if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) world().solids.forPiecesIn(bounds, test);
 }
 
 // Ends come first, so that leaving one zone for the next is heard in that order.

@@ -43,7 +43,7 @@ class Meetings final : public b2ContactListener {
 
   void BeginContact(b2Contact* contact) override { addTouches(*contact, true); }
   void addTouches(b2Contact& contact, bool early);
-  void findOverlapsOf(ShapeTwin& shape);
+  void findOverlapsOf(std::span<ShapeTwin* const> shapes);
   void tell(const Meeting& meeting, Stage stage);
   void tellSide(const Meeting& meeting, Stage stage, bool first);
 

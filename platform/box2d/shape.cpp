@@ -25,23 +25,24 @@ void Shape::setTrigger(bool trigger) {
 }
 
 void Shape::reshape() {
-  figure_.reset();
+  footprint_.reset();
   twin_->note(ShapeTwin::Rebuilt);
 }
 
-const Figure& Shape::figure() const {
-  if (!figure_) {
-    figure_ = makeFigure();
-    figure_->place({offset_});
+const Footprint& Shape::footprint() const {
+  if (!footprint_) {
+    footprint_ = makeFootprint();
+    footprint_->place({offset_});
   }
-  return *figure_;
+  return *footprint_;
 }
 
 Rect Shape::bounds() const {
-  Figure placed = figure();
+  Footprint placed = footprint();
   placed.place(Placement::of(object()));
-  Figure::Points points;
-  for (const Figure::Points& piece : placed.pieces) points.insert(points.end(), piece.begin(), piece.end());
+  Footprint::Points points;
+  for (const Footprint::Points& piece : placed.pieces)
+    points.insert(points.end(), piece.begin(), piece.end());
   if (points.empty()) points.push_back(object().position().xy());
   const Rect core = Rect::around(points);
   const float rim = placed.radius;
@@ -89,7 +90,7 @@ bool nearlySame(const Placement& a, const Placement& b) {
 }
 
 // The loop without the points that Box2D would find too close to their neighbours.
-std::vector<b2Vec2> cornersOf(const Figure::Points& loop) {
+std::vector<b2Vec2> cornersOf(const Footprint::Points& loop) {
   auto apart = [](b2Vec2 a, b2Vec2 b) { return b2Distance(a, b) > 1.1f * b2_linearSlop; };
   std::vector<b2Vec2> corners;
   for (Vec2 point : loop)
@@ -116,7 +117,7 @@ std::optional<Piece> polygonPiece(const std::vector<b2Vec2>& corners) {
 }
 
 // Nothing for what is too small to collide.
-std::optional<Piece> makePiece(const Figure::Points& points, float radius) {
+std::optional<Piece> makePiece(const Footprint::Points& points, float radius) {
   if (points.size() == 1) {
     b2CircleShape circle;
     circle.m_p = toBox(points[0]);
@@ -130,11 +131,11 @@ std::optional<Piece> makePiece(const Figure::Points& points, float radius) {
   return Piece{line};
 }
 
-bool figureWithinReach(const Figure& figure) {
-  auto pieceWithinReach = [](const Figure::Points& piece) {
+bool footprintWithinReach(const Footprint& footprint) {
+  auto pieceWithinReach = [](const Footprint::Points& piece) {
     return std::ranges::all_of(piece, [](Vec2 point) { return withinReach(point); });
   };
-  return figure.radius <= kReach && std::ranges::all_of(figure.pieces, pieceWithinReach);
+  return footprint.radius <= kReach && std::ranges::all_of(footprint.pieces, pieceWithinReach);
 }
 
 }  // namespace
@@ -171,10 +172,10 @@ void ShapeTwin::catchUp() {
   frame = frameOf(carrier);
   const Placement inFrame = within(frame, own);
   if (!serial || changes & Rebuilt || hollow_ != mayBeHollow() || !nearlySame(inFrame, built_)) {
-    Figure figure = shape.figure();
-    figure.place(inFrame);
-    if (!figureWithinReach(figure)) return leaveAsOutOfReach();
-    build(figure);
+    Footprint footprint = shape.footprint();
+    footprint.place(inFrame);
+    if (!footprintWithinReach(footprint)) return leaveAsOutOfReach();
+    build(footprint);
     built_ = inFrame;
   }
   place();
@@ -194,12 +195,12 @@ void ShapeTwin::leaveAsOutOfReach() {
 // Outlines are seamless, but they do not collide with each other, so a dynamic body needs the pieces.
 bool ShapeTwin::mayBeHollow() const { return !body || body->kind() != Body::Kind::Dynamic; }
 
-void ShapeTwin::build(const Figure& figure) {
+void ShapeTwin::build(const Footprint& footprint) {
   unbuild();
   if (!serial) serial = ++world().lastSerial;
   hollow_ = mayBeHollow();
-  for (const Figure::Points& points : figure.pieces)
-    if (std::optional<Piece> piece = makePiece(points, figure.radius))
+  for (const Footprint::Points& points : footprint.pieces)
+    if (std::optional<Piece> piece = makePiece(points, footprint.radius))
       pieces.emplace_back(*piece).owner = this;
   if (trigger) return;
 
@@ -214,12 +215,12 @@ void ShapeTwin::build(const Figure& figure) {
     holder_ = world().simulation.CreateBody(&definition);
   }
   if (hollow_ && pieces.size() > 1)
-    for (const Figure::Points& outline : figure.outlines) addLoop(outline);
+    for (const Footprint::Points& outline : footprint.outlines) addLoop(outline);
   else
     for (const Piece& piece : pieces) addFixture(piece.shape());
 }
 
-void ShapeTwin::addLoop(const Figure::Points& outline) {
+void ShapeTwin::addLoop(const Footprint::Points& outline) {
   const std::vector<b2Vec2> corners = cornersOf(outline);
   if (corners.size() < 3) return;
   b2ChainShape chain;

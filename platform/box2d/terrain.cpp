@@ -51,8 +51,8 @@ using Borders = std::multimap<Corner, Corner>;
 Vec2 pointAt(Corner corner) { return {static_cast<float>(corner.first), static_cast<float>(corner.second)}; }
 
 // A triangle for each slope, and a box for each stack of equal solid runs.
-std::vector<Figure::Points> piecesOf(const Grid& grid) {
-  std::vector<Figure::Points> pieces;
+std::vector<Footprint::Points> piecesOf(const Grid& grid) {
+  std::vector<Footprint::Points> pieces;
   std::map<std::tuple<int, int, int>, std::size_t> boxWithTop;
   for (const auto& [from, to, y, kind] : grid.runs()) {
     const Vec2 left = pointAt({from, y}), right = pointAt({to, y}), up{0, 1};
@@ -87,9 +87,9 @@ Borders bordersOf(const Grid& grid) {
 }
 
 // Takes one loop out of the borders. It starts at their first corner, which cannot lie on a straight.
-Figure::Points takeLoop(Borders& borders) {
+Footprint::Points takeLoop(Borders& borders) {
   const Corner start = borders.begin()->first;
-  Figure::Points loop;
+  Footprint::Points loop;
   Vec2 heading;
   Corner at = start;
   do {
@@ -121,12 +121,12 @@ std::string Terrain::problem() const {
   return cell_.x > 0 && cell_.y > 0 ? Shape::problem() : "\"cell\" must be above 0";
 }
 
-Figure Terrain::makeFigure() const {
+Footprint Terrain::makeFootprint() const {
   const Grid grid(rows_);
-  Figure figure{piecesOf(grid)};
-  for (Borders borders = bordersOf(grid); !borders.empty();) figure.outlines.push_back(takeLoop(borders));
-  figure.place(Placement().stretched(cell_));
-  return figure;
+  Footprint footprint{piecesOf(grid)};
+  for (Borders borders = bordersOf(grid); !borders.empty();) footprint.outlines.push_back(takeLoop(borders));
+  footprint.place(Placement().stretched(cell_));
+  return footprint;
 }
 
 COMPONENT(TerrainView) {
@@ -140,17 +140,17 @@ std::string TerrainView::problem() const {
 
 void TerrainView::paint(Painter& painter) const {
   const Placement place = Placement::of(object());
-  Figure::Points placed;
-  auto inWorld = [&](const Figure::Points& points) -> Figure::Points& {
+  Footprint::Points placed;
+  auto inWorld = [&](const Footprint::Points& points) -> Footprint::Points& {
     placed.clear();
     for (Vec2 point : points) placed.push_back(place * point);
     return placed;
   };
   for (const Ref<Shape>& shape : object().all<Shape>()) {
-    for (const Figure::Points& piece : shape->figure().pieces)
+    for (const Footprint::Points& piece : shape->footprint().pieces)
       if (piece.size() > 2) painter.fillPolygon(inWorld(piece), fill);
     if (edgeWidth <= 0) continue;
-    for (const Figure::Points& outline : shape->figure().outlines) {
+    for (const Footprint::Points& outline : shape->footprint().outlines) {
       inWorld(outline).push_back(place * outline.front());
       painter.drawLine(placed, edgeWidth, edge);
     }

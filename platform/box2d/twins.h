@@ -103,8 +103,8 @@ class ShapeTwin {
   bool ridesBody() const { return body && !trigger; }
   bool mayBeHollow() const;
   void leaveAsOutOfReach();
-  void build(const Figure& figure);
-  void addLoop(const Figure::Points& outline);
+  void build(const Footprint& footprint);
+  void addLoop(const Footprint::Points& outline);
   void addFixture(const b2Shape& form);
   void unbuild();
   void place();

@@ -149,9 +149,9 @@ TEST_F(TerrainTest, QueriesSeeItsSurfaceAndItsInside) {
 }
 
 // Twice the area, negative for a hole.
-float doubleArea(const std::vector<Figure::Points>& loops) {
+float doubleArea(const std::vector<Footprint::Points>& loops) {
   float sum = 0;
-  for (const Figure::Points& loop : loops)
+  for (const Footprint::Points& loop : loops)
     for (std::size_t i = 0; i < loop.size(); ++i) sum += loop[i].cross(loop[(i + 1) % loop.size()]);
   return sum;
 }
@@ -171,8 +171,8 @@ TEST_F(TerrainTest, OutlinesAndPiecesCoverTheSameAreaInAnyGrid) {
     }
     openObjects(R"({"name": "a", "components": {"Terrain": {"rows": [)" + rows + "]}}}");
     runFrames(1);
-    ASSERT_EQ(doubleArea(shape("a").figure().pieces), halves) << rows;
-    ASSERT_EQ(doubleArea(shape("a").figure().outlines), halves) << rows;
+    ASSERT_EQ(doubleArea(shape("a").footprint().pieces), halves) << rows;
+    ASSERT_EQ(doubleArea(shape("a").footprint().outlines), halves) << rows;
   }
 }
 
@@ -183,7 +183,7 @@ TEST_F(TerrainTest, ConcavePolygonsAndChainsAreSolid) {
       {"name": "ball", "position": [0, 4], "components": {"Body": {}, "CircleShape": {}}},
       {"name": "balloon", "position": [5, -3], "components": {"Body": {"gravityScale": -1}, "BoxShape": {}}})");
   runSeconds(3);
-  EXPECT_EQ(doubleArea(shape("cup").figure().pieces), 12);
+  EXPECT_EQ(doubleArea(shape("cup").footprint().pieces), 12);
   EXPECT_THAT(at("ball"), IsNear(Vec2{0, 1.5f}, 0.06));
   EXPECT_THAT(at("balloon"), IsNear(Vec2{5, -0.5f}, 0.03));
   EXPECT_THAT(castRay({-5, -3}, {0, 1}, 9).value().normal, IsNear(Vec2{0, -1}, 1e-4));
@@ -191,7 +191,7 @@ TEST_F(TerrainTest, ConcavePolygonsAndChainsAreSolid) {
 
 TEST_F(TerrainTest, ItsViewPaintsItWhereItCollides) {
   struct Recorder final : Painter {
-    std::vector<Figure::Points> fills, lines;
+    std::vector<Footprint::Points> fills, lines;
     Rect view() const override { return {}; }
     void fillPolygon(std::span<const Vec2> p, Color) override { fills.emplace_back(p.begin(), p.end()); }
     void drawLine(std::span<const Vec2> p, float, Color) override { lines.emplace_back(p.begin(), p.end()); }
@@ -202,7 +202,7 @@ TEST_F(TerrainTest, ItsViewPaintsItWhereItCollides) {
       "components": {"TerrainView": {}, "Terrain": {"offset": [0, 1], "rows": ["<##"]}}})");
   component<TerrainView>("a").paint(painted);
   EXPECT_EQ(doubleArea(painted.fills), 10);
-  EXPECT_EQ(painted.lines, (std::vector<Figure::Points>{{{10, 1}, {16, 1}, {16, 2}, {12, 2}, {10, 1}}}));
+  EXPECT_EQ(painted.lines, (std::vector<Footprint::Points>{{{10, 1}, {16, 1}, {16, 2}, {12, 2}, {10, 1}}}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-using Points = Figure::Points;
+using Points = Footprint::Points;
 
 constexpr std::size_t kMostPolygonPoints = 256;
 
@@ -65,7 +65,7 @@ std::vector<Points> convexPieces(Points loop) {
 
 }  // namespace
 
-void Figure::place(const Placement& place) {
+void Footprint::place(const Placement& place) {
   for (std::vector<Points>* list : {&pieces, &outlines})
     for (Points& points : *list) {
       for (Vec2& point : points) point = place * point;
@@ -87,7 +87,7 @@ void BoxShape::setSize(Vec2 size) {
   if (std::exchange(size_, size) != size) reshape();
 }
 
-Figure BoxShape::makeFigure() const {
+Footprint BoxShape::makeFootprint() const {
   const float x = std::max(size_.x, 0.f) / 2, y = std::max(size_.y, 0.f) / 2;
   const Points corners{{-x, -y}, {x, -y}, {x, y}, {-x, y}};
   return {{corners}, {corners}};
@@ -106,7 +106,9 @@ void CircleShape::setRadius(float radius) {
   if (std::exchange(radius_, radius) != radius) reshape();
 }
 
-Figure CircleShape::makeFigure() const { return {.pieces = {Points(1)}, .radius = std::max(radius_, 0.f)}; }
+Footprint CircleShape::makeFootprint() const {
+  return {.pieces = {Points(1)}, .radius = std::max(radius_, 0.f)};
+}
 
 COMPONENT(PolygonShape) {
   EXTENDS(Shape);
@@ -120,7 +122,7 @@ std::string PolygonShape::problem() const {
   return doubleArea(points_) != 0 ? Shape::problem() : "the \"points\" enclose nothing";
 }
 
-Figure PolygonShape::makeFigure() const {
+Footprint PolygonShape::makeFootprint() const {
   if (points_.empty()) return {};
   Points loop = points_;
   if (doubleArea(loop) < 0) std::ranges::reverse(loop);
@@ -137,12 +139,12 @@ std::string ChainShape::problem() const {
 }
 
 // An outline is solid from one side only, so this one runs there and back.
-Figure ChainShape::makeFigure() const {
+Footprint ChainShape::makeFootprint() const {
   if (points_.empty()) return {};
-  Figure figure{.outlines = {points_}};
-  figure.outlines[0].insert(figure.outlines[0].end(), points_.rbegin() + 1, points_.rend() - 1);
-  for (std::size_t i = 1; i < points_.size(); ++i) figure.pieces.push_back({points_[i - 1], points_[i]});
-  return figure;
+  Footprint footprint{.outlines = {points_}};
+  footprint.outlines[0].insert(footprint.outlines[0].end(), points_.rbegin() + 1, points_.rend() - 1);
+  for (std::size_t i = 1; i < points_.size(); ++i) footprint.pieces.push_back({points_[i - 1], points_[i]});
+  return footprint;
 }
 
 }  // namespace platform
