@@ -235,8 +235,8 @@ struct Contact {
   Object& object() const { return other.object(); }
 };
 
-// Ties the Body of its object to the Body `other`, or to the world when that is left empty. It takes
-// hold in the first step after it is enabled, and lets go when `other` is destroyed.
+// Ties the Body of its object to the Body `other`, or to the world when that is left empty. It holds
+// while both are on and one of them is dynamic, and lets go for good when `other` is destroyed.
 class Joint : public Component {
  public:
   ~Joint() override;

@@ -39,42 +39,41 @@ std::string Spring::problem() const {
 }
 
 void Joint::connectTo(Ref<Body> other) {
+  if (other && &other->object() == &object()) return logError(whereabouts(), ": it cannot hold its own body");
   other_ = other;
-  twin_->letGo();
   twin_->startOver();
-  if (isOn()) twin_->await();
 }
 
 Vec2 Joint::anchorPoint() const { return object().toWorld(anchor_).xy(); }
 
 void Joint::onCreate() { twin_->startOver(); }
-void Joint::onEnable() { twin_->await(); }
-void Joint::onDisable() { twin_->letGo(); }
+void Joint::onEnable() { box2d::world().joints.push_back(twin_.get()); }
+
+void Joint::onDisable() {
+  std::erase(box2d::world().joints, twin_.get());
+  twin_->letGo();
+}
 
 namespace box2d {
 
 void JointTwin::startOver() {
+  letGo();
   toWorld_ = !joint_.other_;
   rest_.reset();
 }
 
-void JointTwin::await() { world().waitingJoints.push_back(this); }
-
 void JointTwin::letGo() {
-  std::erase(world().waitingJoints, this);
   if (held_) world().simulation.DestroyJoint(std::exchange(held_, nullptr));
 }
 
-bool JointTwin::takeHold() {
+void JointTwin::prepare() {
   const Ref<Body> own = joint_.object().get<Body>(), other = joint_.other_;
-  if (!toWorld_ && !other) return true;
-  if (!own || !own->isOn() || (other && !other->isOn())) return false;
-  if (own == other || !withinReach(otherPoint()) || !withinReach(joint_.anchorPoint())) {
-    logError(joint_.whereabouts(), ": it needs two bodies, and anchors within reach of physics");
-    return true;
-  }
-  create(other ? BodyTwin::of(*other).simulated() : *world().ground, BodyTwin::of(*own).simulated());
-  return true;
+  const bool bothOn = own && own->isOn() && (toWorld_ || (other && other->isOn()));
+  // Box2D divides by zero over a spring between two bodies that it cannot move.
+  auto dynamic = [](const Ref<Body>& body) { return body && body->kind() == Body::Kind::Dynamic; };
+  if (!bothOn || (!dynamic(own) && !dynamic(other))) return letGo();
+  if (!held_ && withinReach(otherPoint()) && withinReach(joint_.anchorPoint()))
+    create(other ? BodyTwin::of(*other).simulated() : *world().ground, BodyTwin::of(*own).simulated());
 }
 
 Vec2 JointTwin::otherPoint() const {

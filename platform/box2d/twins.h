@@ -124,9 +124,8 @@ class JointTwin {
 
   // The joint has a new partner, or is to be tied to the world.
   void startOver();
-  void await();
-  // False while it must go on waiting for one of its bodies.
-  bool takeHold();
+  // Before the step: takes hold or lets go, as its bodies allow.
+  void prepare();
   void letGo();
   // Box2D has destroyed the joint along with one of its bodies.
   void forget() { held_ = nullptr; }

@@ -41,7 +41,7 @@ World::World() {
 void World::step() {
   catchUp();
   for (BodyTwin* body : bodies) body->prepare();
-  std::erase_if(waitingJoints, [](JointTwin* joint) { return joint->takeHold(); });
+  for (JointTwin* joint : joints) joint->prepare();
 
   simulation.Step(kStepTime, kVelocityIterations, kPositionIterations);
   meetings.findContacts(simulation);

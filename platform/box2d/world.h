@@ -68,10 +68,12 @@ class World final : b2ContactFilter, b2DestructionListener {
   Meetings meetings;
 
   std::uint32_t lastSerial = 0;
-  std::vector<BodyTwin*> bodies;  // Those that are on.
+  // Those that are on.
+  std::vector<BodyTwin*> bodies;
+  std::vector<JointTwin*> joints;
+  // Shapes that must catch up, and those that triggers must look at again.
   std::vector<Ref<Shape>> changed;
   std::vector<ShapeTwin*> stirred;
-  std::vector<JointTwin*> waitingJoints;
 
  private:
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;

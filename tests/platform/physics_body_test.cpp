@@ -312,6 +312,13 @@ TEST_F(JointTest, ASpringSagsUnderItsWeightAndAWeldHoldsRigidly) {
   EXPECT_THAT(at("sign"), IsNear(Vec2{0.8f, 5}, 0.01));
   EXPECT_NEAR(angleOf("sign"), 20, 0.1);
   EXPECT_EQ(feeler("sign").take(), "");
+
+  const Vec2 hanging = at("bob");
+  for (Body::Kind kind : {Body::Kind::Kinematic, Body::Kind::Dynamic}) {
+    body("bob").setKind(kind);
+    runSeconds(1);
+    EXPECT_THAT(at("bob"), IsNear(hanging, 0.01));
+  }
 }
 
 }  // namespace
