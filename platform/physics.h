@@ -73,6 +73,8 @@ class Body final : public Component {
   Kind kind_ = Kind::Dynamic;  // "Dynamic", "Kinematic" or "Static".
   float mass_ = 1, gravityScale_ = 1, drag_ = 0, spinDrag_ = 0.05f;
   bool lockX_ = false, lockRotation_ = false, neverSleeps_ = false;
+  // From the object's position, unscaled. Left out, it is the middle of the solid shapes.
+  std::optional<Vec2> centreOfMass_;
 
   Vec2 velocity_, force_;
   float spin_ = 0, torque_ = 0;
@@ -216,6 +218,23 @@ class TerrainView final : public Drawn {
 
   void paint(Painter& painter) const override;
   std::string problem() const;
+};
+
+// Stands for the walls or the ceilings of the shape on its parent: what touches those has a contact
+// with this object instead, so a floor and the wall beside it are two contacts while the ground stays
+// seamless. It takes its parent's layer, and its tag unless it has one. Queries and triggers ignore it.
+class ShapeSide final : public Shape {
+ public:
+  enum class Facing { Walls, Ceilings };
+
+  void onCreate() override;
+  std::string problem() const;
+
+ private:
+  friend struct ShapeSideDescription;
+  Footprint makeFootprint() const override { return {}; }
+
+  Facing facing_ = Facing::Walls;  // "Walls" (steeper than about 50 degrees) or "Ceilings".
 };
 
 // The two pass through each other and set off no triggers, for as long as both exist.

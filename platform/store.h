@@ -28,6 +28,7 @@ class Store {
   std::string readText(std::string_view key) const;
   bool has(std::string_view key) const { return entries_.contains(key); }
   const Entries& entries() const { return entries_; }
+  const std::string& path() const { return path_; }
 
   // Changes show at once and become durable with save().
   void writeInt(std::string_view key, int value) { write(key, std::int64_t{value}); }

@@ -12,7 +12,7 @@ constexpr float kLeastMass = 1e-4f, kMostMass = 1e6f;
 ENUM(Body::Kind, "Dynamic", "Kinematic", "Static");
 
 COMPONENT(Body) {
-  FIELDS(kind_, mass_, gravityScale_, drag_, spinDrag_, lockX_, lockRotation_, neverSleeps_);
+  FIELDS(kind_, mass_, gravityScale_, drag_, spinDrag_, lockX_, lockRotation_, neverSleeps_, centreOfMass_);
   STATE(velocity_, spin_);
 }
 
@@ -21,6 +21,7 @@ Body::~Body() = default;
 
 std::string Body::problem() const {
   if (object().all<Body>().size() > 1) return "an object can have only one Body";
+  if (centreOfMass_ && !box2d::withinReach(*centreOfMass_)) return "\"centreOfMass\" is too far out";
   return box2d::firstOutOfRange({{"mass", mass_, kLeastMass, kMostMass},
                                  {"gravityScale", gravityScale_, -1e6f, 1e6f},
                                  {"drag", drag_, 0, 1e6f},
@@ -207,7 +208,9 @@ b2MassData BodyTwin::massData() const {
       inertia += part.I;
     }
   if (area < 1e-12f) return {body_.mass_, {0, 0}, body_.mass_};
-  const b2Vec2 centre = 1 / area * moment;
+  const b2Vec2 centre = body_.centreOfMass_ ? toBox(*body_.centreOfMass_) : 1 / area * moment;
+  // Box2D wants the inertia about the origin: that about the centre, plus the centre's share.
+  inertia += 2 * b2Dot(centre, area * centre - moment);
   // Box2D takes the centre's share off again, and aborts if rounding leaves nothing.
   const float least = centre.LengthSquared() * 1.0001f + 1e-3f;
   return {body_.mass_, centre, body_.mass_ * std::max(inertia / area, least)};

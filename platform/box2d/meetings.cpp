@@ -41,10 +41,11 @@ Meetings::Meeting::Meeting(ShapeTwin& a, ShapeTwin& b)
       trigger(a.trigger || b.trigger) {}
 
 void Meetings::addTouches(b2Contact& contact, bool early) {
-  ShapeTwin *first = &ShapeTwin::of(*contact.GetFixtureA()), *second = &ShapeTwin::of(*contact.GetFixtureB());
   b2WorldManifold manifold;
   contact.GetWorldManifold(&manifold);
   Vec2 normal = -fromBox(manifold.normal);
+  ShapeTwin* first = &ShapeTwin::of(*contact.GetFixtureA()).sideFacing(-normal);
+  ShapeTwin* second = &ShapeTwin::of(*contact.GetFixtureB()).sideFacing(normal);
   if (first->serial > second->serial) {
     std::swap(first, second);
     normal = -normal;

@@ -65,6 +65,25 @@ void Shape::onObjectChange(ObjectChange change) {
   }
 }
 
+ENUM(ShapeSide::Facing, "Walls", "Ceilings");
+
+COMPONENT(ShapeSide) {
+  EXTENDS(Shape);
+  FIELDS(facing_);
+}
+
+std::string ShapeSide::problem() const {
+  return object().parent() && object().parent()->get<Shape>() ? Shape::problem() : "its parent has no shape";
+}
+
+void ShapeSide::onCreate() {
+  const Ref<Object> parent = object().parent();
+  ShapeTwin& whole = ShapeTwin::of(*parent->get<Shape>());
+  (facing_ == Facing::Walls ? whole.walls : whole.ceilings) = this;
+  object().setLayer(parent->layer());
+  if (object().tag().empty()) object().setTag(parent->tag());
+}
+
 void ignoreCollisions(Shape& a, Shape& b) {
   ShapeTwin& twin = ShapeTwin::of(a);
   if (twin.ignores(b)) return;
@@ -149,6 +168,14 @@ bool ShapeTwin::mayMeet(const ShapeTwin& other) const {
   if (&own == &theirs || (body && body == other.body)) return false;
   return !world().settings.passesThrough[own.layer()].has(theirs.layer()) && !ignores(other.shape) &&
          !other.ignores(shape);
+}
+
+ShapeTwin& ShapeTwin::sideFacing(Vec2 outward) {
+  constexpr float kSteepest = 0.75f;  // Of a floor or ceiling: the sine of its slope.
+  const Shape* side = std::abs(outward.x) > kSteepest ? walls.get()
+                      : outward.y < 0                 ? ceilings.get()
+                                                      : nullptr;
+  return side && of(*side).serial ? of(*side) : *this;
 }
 
 void ShapeTwin::note(Change change) {

@@ -87,9 +87,12 @@ class ShapeTwin {
   bool present(std::uint32_t since) const { return serial == since && shape.reachable(); }
   bool ignores(const Shape& other) const;
   bool mayMeet(const ShapeTwin& other) const;
+  // What stands for its surface where that faces this way: a ShapeSide, or itself.
+  ShapeTwin& sideFacing(Vec2 outward);
 
   Shape& shape;
   std::vector<Ref<Shape>> ignored;
+  Ref<Shape> walls, ceilings;
 
   // As of the last catchUp().
   std::uint32_t serial = 0;  // New each time it enters the world; 0 while it is outside.

@@ -133,6 +133,27 @@ TEST_F(TerrainTest, WalkingOverSeamsAndSlopesIsOneUnbrokenContact) {
     }
 }
 
+TEST_F(TerrainTest, ItsSidesAreContactsOfTheirOwn) {
+  openObjects(R"({"name": "ground", "tag": "Wood", "layer": 9,
+      "components": {"Terrain": {"rows": ["####", "   #", "   #", "####"]}}, "children": [
+        {"name": "walls", "components": {"ShapeSide": {}}},
+        {"name": "roof", "tag": "Trap", "components": {"ShapeSide": {"facing": "Ceilings"}}}]},
+    {"name": "ball", "position": [1, 1.5], "components": {
+      "Body": {"gravityScale": 0}, "CircleShape": {"friction": 0}, "Feeler": {}}})");
+  const std::pair<Vec2, const char*> moves[] = {{{5, -1}, "+ground +walls"}, {{1, 5}, "-ground +roof"}};
+  for (const auto& [velocity, heard] : moves) {
+    for (int step = 0; step < 30; ++step) {
+      body("ball").setVelocity(velocity);
+      runFrames(1);
+    }
+    EXPECT_EQ(feeler("ball").take(), heard);
+  }
+  EXPECT_EQ(object("ground/walls").tag() + object("ground/roof").tag(), "WoodTrap");
+  shape("ground").setEnabled(false);
+  runFrames(1);
+  EXPECT_EQ(feeler("ball").take(), "-walls -roof");
+}
+
 TEST_F(TerrainTest, QueriesSeeItsSurfaceAndItsInside) {
   openObjects(R"({"name": "ground", "position": [10, 0], "components": {"Terrain": {"cell": [2, 2], "rows": [
       "###>>",
