@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/remote_field.h"
+#include "platform/ui.h"
+
+namespace game {
+
+// Fade speeds are steps of opacity per frame.
+struct OnHit {
+  float fadeSpeed = 0.1f, onHitAlpha = 1, duration = 1;
+};
+
+// The opacity of a damaged ("default"), a full and an empty ("null") bar.
+struct AlphaSettings {
+  float defaultAlpha = 0.7f, defaultFadeSpeed = 0.1f;
+  float fullAplpha = 1, fullFadeSpeed = 0.1f;
+  float nullAlpha = 0, nullFadeSpeed = 0.1f;
+  OnHit onHit;
+};
+
+// On an enemy: the bar that floats over it on the screen. Some seconds after the hit points reach 0 it
+// destroys the enemy's object.
+class HealthBar : public Component {
+ public:
+  void onCreate() override;
+  void onStart() override;
+  void onStep() override;
+  void onFrame() override;
+  void onDestroy() override;
+
+  // The enemy calls this whenever its hit points change.
+  void UpdateBar(int hp);
+  void EnemyDeath();
+  void StopHP();
+  int GetCurrentHealth() const { return healthLink.read(); }
+  float GetDefaultHealth() const { return defaultHealth; }
+  bool IsVisible() const;
+
+  RemoteIntHealth healthLink;
+  Ref<UiRect> HealthbarTemplate;  // The template at first; from the start on, this enemy's own bar.
+  float yOffset = 0;
+  bool keepSize = true;  // Divide the size by the camera's distance over `scale`, not by `scale`.
+  float scale = 1;
+  Vec2 sizeOffsets;  // In hundredths.
+  bool DrawOFFDistance = false;
+  float drawDistance = 10;
+  AlphaSettings alphaSettings;
+  float DelayToFateOut = 0.5f;
+
+  Ref<UiPicture> healthVolume, backGround;  // The health, and the fill that lags behind it.
+  Ref<UiGroup> canvasGroup;
+  Vec2 healthbarSize;
+  Ref<Object> thisT, healthbarRoot;
+  Ref<Camera> cam;
+  Ref<UiScreen> canvas;
+  int valueHp = 0;
+  float defaultHealth = 0, lastHealth = 0, camDistance = 0, dist = 0;
+  float rate = 0;           // When the on-hit flash ends.
+  float maxDifference = 0;  // How far the lagging fill may trail.
+  bool EnemyDie = false, alive = true, canfill = false, diedTrigger = false;
+
+  std::string problem() const;
+
+ private:
+  bool hasBar() const { return static_cast<bool>(canvasGroup); }
+  void fadeTo(float opacity, float step);
+  void fadeOutDead();
+};
+
+// The parent of all the bars on the screen. It draws those nearer the camera over the others.
+class HealthbarRoot : public Component {
+ public:
+  std::vector<Ref<UiRect>> healthBars;
+  Ref<Camera> cam;
+  Ref<Object> cameraTransform;
+
+  void onStart() override;
+  void onFrame() override;
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/game.h"
+#include "platform/animation.h"
+#include "platform/ui.h"
+
+namespace game {
+
+class EffectController;
+class ZekriMovementScript;
+
+// The hub of a level: its counters, the values derived from saved upgrades, the HUD and the flow.
+class MainEventsLog : public Component {
+ public:
+  static Ref<MainEventsLog> Instance() { return cachedOrFound(main); }
+
+  void onCreate() override;
+  void onStart() override;
+
+  // The opening of the level. The screen does not fade yet; only its timing is kept.
+  void FadeIn();
+  void FadeInDone();
+
+  // Not built yet: the level flow, the jar gold and the event sounds.
+  void Pause() {}
+  void XuLiBinh() {}
+  void Click_Sound_Play() {}
+  void TingTingDM() {}
+
+  // The level.
+  std::string currentLevel, nextLevel;  // Numbers as text; the first is also a key of the save file.
+  bool lvBoss = false;
+  bool ReoWhenCollected = false;  // Show the artifact marker even for one already found.
+  float fadeInTime = 1;
+  Ref<ZekriMovementScript> ZekriMovScript;
+  Ref<EffectController> effController;
+
+  // Counters.
+  int oldScroll = 0, newScroll = 0;  // Best stars so far; scrolls of this run.
+  int dM = 0, coin = 0, Life = 0;
+  int chet = 0;  // Deaths over all play.
+  int key = 0;
+  int LanHs = 2;     // Revives left.
+  int kieucong = 0;  // The exit taken: 0 exit gate, 1 other gate, 2 portal.
+  bool pausing = false;
+
+  // Pickups and drops. Upper bounds are excluded.
+  int maxGold = 0;
+  int minCoinTo = 0, maxCoinTo = 0, minCoinNho = 0, maxCoinNho = 0, minDM = 0, maxDM = 0;
+  float tiLeDropFi = 0, tiLeDropChem = 0;  // Percent chance of a money bag: star kill, slash kill.
+  std::vector<Ref<Object>> binhList;       // The jars in the gold lottery.
+
+  // What the hero and the enemies copy when they start.
+  int crit = 0;
+  float dashCoolDown = 0, chemCoolDown = 0, transCoolDown = 0, transTime = 0;
+  float timeBV = 0;  // Shield time.
+  float explorRadiusContact = 0;
+  int ThanKinhRate = 30;      // Percent of enemies with a crazed voice.
+  int DashChetRateKeu = 100;  // Percent of dash kills that cry out.
+
+  // Artifacts found, perks picked in this level, and perks of the upgrade trees.
+  bool A2 = false, A3 = false, A7 = false;
+  bool G2 = false, Xuyen1 = false, A6 = false, A10 = false;
+  bool a5CritBoss = false, a10MienBatRa = false, d5LossTarget = false, d5DropByDash = false;
+  bool t5SpeedTrans = false, k9DayManh = false, k10BoiNhanh = false;
+
+  // The freeze meter of cold levels, in seconds.
+  bool freezzLevel = false, freezzing = false, freezzPause = true;
+  float freezzTimeTo = 0, freezzControl = 0;
+
+  // The four cooldown fills: on, deadline, duration.
+  bool isDashFill = false, isFiFill = false, isTransFill = false, isTrans2Fill = false;
+  float timeDashFill = 0, timeFiFill = 0, timeTransFill = 0, timeTrans2Fill = 0;
+  float dtime = 0, ftime = 0, ttime = 0, t2time = 0;
+  float timeToEnemyXien = 0;
+
+  // The action button stands in for the attack button and operates `targetActive`.
+  bool acting = false;
+  Ref<Object> targetActive;
+  Ref<Object> buttonActack, buttonAction, buttonActionKey;
+
+  // Templates.
+  Ref<Object> LevelLeaderObj, QuaBoomObj, TuiTienObj, tuiTienBeObj, MatCheo, NoBomIcon;
+
+  // Boards and HUD.
+  Ref<Object> PlayCanvas, PlaySkillsCanvas, PlayAllSkills, PauseCanvas, HoiSinhCanvas, GameOverCanvas;
+  Ref<Object> NoVideosCanvas, FinishCavas, LoadingPanel, ShowUI, BlackScene, SnowObj, AtfWarning;
+  Ref<AnimationMachine> BlackSceneAnim;
+  Ref<UiLabel> Life_bar, Life_bar1, CoinText, CoinText1, DMText, DMText1, mangchet, lvText, lvTextShadow;
+  Ref<UiPicture> Trans1CoolDown, Trans2CoolDown, DashCoolDown, FiCoolDown, TransCoolDown;
+  Ref<UiPicture> freezzBorder, freezzSlide, KeyUi, star1, star2, star3;
+  Sprite goldStar;
+
+ private:
+  void KhoiTao();
+  void GetInfoAtf();
+  void GetInfoUpgrage();
+
+  static inline Ref<MainEventsLog> main;
+};
+
+}  // namespace game

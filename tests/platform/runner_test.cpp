@@ -1,0 +1,102 @@
+// The program itself, run headless.
+#include <nlohmann/json.hpp>
+
+#include "platform/input_script.h"
+#include "tests/support/engine_test.h"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+
+class RunnerTest : public LogTest {
+ protected:
+  ProgramResult run(const std::string& options) {
+    return runCommand("XDG_DATA_HOME=" + folder.file("data") + " " ZEKRI_PROGRAM " --headless " + options);
+  }
+  static std::vector<Json> linesOf(const std::string& out) {
+    std::vector<Json> lines;
+    std::istringstream text(out);
+    for (std::string line; std::getline(text, line);) lines.push_back(Json::parse(line));
+    return lines;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(RunnerTest, TheSameSeedAndInputGiveTheSameRun) {
+  const std::string script =
+      folder.write("input.txt", "1.2 down Right\n1.5 tap A\n1.8 tap A\n3 click 1180 625\n");
+  const std::string options =
+      "--scene b1 --save :memory: --seconds 4 --dump-at 2,4 --input " + script + " --seed ";
+  const ProgramResult first = run(options + "7");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_TRUE(run(options + "7").out == first.out);
+  EXPECT_FALSE(run(options + "8").out == first.out);
+
+  const Json last = linesOf(first.out).at(1);
+  const auto hero =
+      std::ranges::find(last["objects"], "Hero", [](const Json& entry) { return entry["name"]; });
+  ASSERT_NE(hero, last["objects"].end());
+  EXPECT_GT((*hero)["position"][0], 15);
+  EXPECT_EQ((*hero)["components"]["ZekriMovementScript"]["Btn_Right_bool"], true);
+}
+
+TEST_F(RunnerTest, OnlyDumpsGoToStandardOutputAndTheSaveGoesToTheUsersFolder) {
+  const ProgramResult result = run("--fps 10 --frames 5 --dump-at 0.25,0,0.5 --dump-store");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<Json> lines = linesOf(result.out);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(Json({lines[0]["t"], lines[1]["t"], lines[2]["t"]}), Json({0, 0.3, 0.5}));
+  EXPECT_EQ(lines[3]["_LvKhang"], 8);
+  EXPECT_EQ(Store(folder.file("data/zekri/save.db")).readInt("_LvKhang"), 8);
+}
+
+TEST_F(RunnerTest, BadArgumentsAndFilesStopItWithAClearError) {
+  const struct {
+    std::string options;
+    int exitCode;
+    const char* error;
+  } cases[] = {
+      {"--speed 2", 2, "unknown option --speed"},
+      {"--seed", 2, "--seed needs a value"},
+      {"--fps 0", 2, "--fps needs a number"},
+      {"--dump-at 1,x", 2, "--dump-at needs a number"},
+      {"--scene nowhere", 1, "scenes/nowhere.json"},
+      {"--assets " + folder.file("nothing"), 1, "data/game.json"},
+      {"--input " + folder.file("nothing"), 1, "cannot open the input script"},
+      {"--save " + folder.file("nothing/save.db"), 1, "will not be saved"},
+  };
+  for (const auto& c : cases) {
+    const ProgramResult result = run("--frames 1 " + c.options);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.options;
+    EXPECT_THAT(result.err, HasSubstr(c.error));
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(InputScriptTest, EventsPlayInTimeOrderWithPixelsFromTheTop) {
+  InputScript script("# a comment\n\n2 tap A # another\n1 press 10 20\n", "script");
+  Input played;
+  auto frameAt = [&](double seconds) {
+    script.playUntil(seconds, played);
+    played.beginFrame();
+  };
+  frameAt(1);
+  EXPECT_TRUE(played.mousePressed() && !played.held(Key::A));
+  EXPECT_EQ(played.mousePosition(), (Vec2{10, kScreenSize.y - 20}));
+  frameAt(2);
+  EXPECT_TRUE(played.pressed(Key::A));
+  frameAt(2.1);
+  EXPECT_TRUE(played.released(Key::A));
+}
+
+TEST(InputScriptTest, ABadLineIsNamed) {
+  for (const std::string bad : {"soon tap A", "-1 tap A", "1 tap Q", "1 hit A", "1 click 5", "1 tap A twice"})
+    EXPECT_THAT([&] { InputScript("0 tap A\n" + bad, "moves.txt"); },
+                testing::ThrowsMessage<DataError>(HasSubstr("moves.txt: line 2")))
+        << bad;
+}
+
+}  // namespace
+}  // namespace platform
