@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <SDL_mixer.h>
+
 #include <thread>
 
 #include "platform/engine.h"
@@ -28,25 +30,9 @@ Owned<SDL_Window> openWindow() {
                     failure);
 }
 
-// 0 when there is none.
-SDL_AudioDeviceID openSoundDevice() {
-  auto fill = [](void* source, Uint8* bytes, int length) {
-    static_cast<Mixer*>(source)->mix({reinterpret_cast<float*>(bytes), length / sizeof(float)});
-  };
-  const SDL_AudioSpec wanted{.freq = Mixer::kRate,
-                             .format = AUDIO_F32SYS,
-                             .channels = 2,
-                             .samples = 512,
-                             .callback = fill,
-                             .userdata = &mixer()};
-  const SDL_AudioDeviceID device =
-      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, false, &wanted, nullptr, 0) : 0;
-  mixer().hasDevice = device != 0;
-  if (device)
-    SDL_PauseAudioDevice(device, false);
-  else
-    logWarning("playing without sound: ", SDL_GetError());
-  return device;
+// SDL_mixer's own channels cannot change pitch, so ours are mixed in as its music.
+void fillWithSound(void* source, Uint8* bytes, int length) {
+  static_cast<Mixer*>(source)->mix({reinterpret_cast<float*>(bytes), length / sizeof(float)});
 }
 
 void takeKey(const SDL_KeyboardEvent& event) {
@@ -81,12 +67,16 @@ void releaseKeysAndMouse() {
 }  // namespace
 
 Window::Window()
-    : window_(openWindow()),
-      canvas_(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)),
-      soundDevice_(openSoundDevice()) {}
+    : window_(openWindow()), canvas_(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)) {
+  mixer().hasDevice = soundDevice_.isOpen();
+  if (soundDevice_.isOpen())
+    Mix_HookMusic(fillWithSound, &mixer());
+  else
+    logWarning("playing without sound: ", SDL_GetError());
+}
 
 Window::~Window() {
-  if (soundDevice_) SDL_CloseAudioDevice(soundDevice_);
+  if (soundDevice_.isOpen()) Mix_HookMusic(nullptr, nullptr);
   mixer().hasDevice = false;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/sound_device.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ class Window {
   Sdl sdl_;
   Owned<SDL_Window> window_;
   Canvas canvas_;
-  SDL_AudioDeviceID soundDevice_;
+  SoundDevice soundDevice_;
   WallClock::time_point lastFrame_ = WallClock::now(), due_ = lastFrame_;
 };
 
