@@ -97,7 +97,8 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
 // Ends come first, so that leaving one zone for the next is heard in that order.
 void Meetings::deliver() {
   std::ranges::sort(found_, {}, &Meeting::key);
-  found_.erase(std::ranges::unique(found_, {}, &Meeting::key).begin(), found_.end());
+  auto samePair = [](const Meeting& a, const Meeting& b) { return a.key == b.key; };
+  found_.erase(std::unique(found_.begin(), found_.end(), samePair), found_.end());
 
   auto next = found_.begin();
   for (const Meeting& old : current_) {

@@ -161,7 +161,7 @@ const Canvas::Lettering& Canvas::lettering(const std::string& text, int height, 
     TTF_SetFontWrappedAlign(font_.get(), kAlignments[static_cast<int>(align)]);
     if (const Owned<SDL_Surface> surface{
             TTF_RenderUTF8_Blended_Wrapped(font_.get(), text.c_str(), toSdl({}), wrapWidth)})
-      entry->second = {upload(*surface), Vec2(surface->w, surface->h)};
+      entry->second = {upload(*surface), {static_cast<float>(surface->w), static_cast<float>(surface->h)}};
   }
   entry->second.usedInFrame = true;
   return entry->second;

@@ -14,7 +14,7 @@ class SoundDevice {
   bool isOpen() const { return open_; }
 
  private:
-  bool started_, open_;
+  bool open_ = false;
 };
 
 }  // namespace platform

@@ -43,8 +43,8 @@ void takeKey(const SDL_KeyboardEvent& event) {
 
 // SDL has already mapped pointer positions to the logical screen. It also echoes each touch as the
 // mouse and each click as a touch on some systems; the echoes are dropped.
-void takeMouse(PointerAction action, Uint32 mouse, int x, int y) {
-  if (mouse != SDL_TOUCH_MOUSEID) input().push(MouseEvent{action, flipScreenY(Vec2(x, y))});
+void takeMouse(PointerAction action, Uint32 mouse, float x, float y) {
+  if (mouse != SDL_TOUCH_MOUSEID) input().push(MouseEvent{action, flipScreenY({x, y})});
 }
 
 void takeMouseButton(PointerAction action, const SDL_MouseButtonEvent& event) {
