@@ -146,11 +146,7 @@ template <class Handle>
 Handle readNamedAsset(const DataIn& in) {
   if (in.isNull()) return {};
   const std::string& name = in.toText();
-  try {
-    return Handle(name);
-  } catch (const DataError& error) {
-    in.fail(error.what());
-  }
+  return in.blameFor([&] { return Handle(name); });
 }
 
 // A field that names a data asset by its path.

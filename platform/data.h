@@ -49,6 +49,15 @@ class DataIn {
   void allowOnly(std::initializer_list<std::string_view> keys) const;
 
   [[noreturn]] void fail(const std::string& problem) const;
+  // Reads a file that this value names; an error in there names this value as well.
+  template <class Read>
+  auto blameFor(Read read) const {
+    try {
+      return read();
+    } catch (const DataError& error) {
+      fail(error.what());
+    }
+  }
 
   std::string_view file() const { return file_; }
   // The object whose component is being read, which paths start from; null in a data asset.

@@ -44,9 +44,7 @@ Rect Shape::bounds() const {
   for (const Footprint::Points& piece : placed.pieces)
     points.insert(points.end(), piece.begin(), piece.end());
   if (points.empty()) points.push_back(object().position().xy());
-  const Rect core = Rect::around(points);
-  const float rim = placed.radius;
-  return {core.x - rim, core.y - rim, core.width + 2 * rim, core.height + 2 * rim};
+  return Rect::around(points).grown(placed.radius);
 }
 
 void Shape::onEnable() { twin_->note(ShapeTwin::Rehomed); }

@@ -26,16 +26,6 @@ ComponentKey parseKey(std::string_view key) {
   return result;
 }
 
-// Blames `in` as well for whatever is wrong in a file that it names.
-template <class Read>
-auto within(const DataIn& in, Read read) {
-  try {
-    return read();
-  } catch (const DataError& error) {
-    in.fail(error.what());
-  }
-}
-
 }  // namespace
 
 int readLayer(const DataIn& in) {
@@ -73,7 +63,7 @@ Entity* detail::readReference(const DataIn& in, const ClassInfo* type) {
   Object* target = nullptr;
   if (path.starts_with(kTemplatePrefix)) {
     path.remove_prefix(kTemplatePrefix.size());
-    target = within(in, [&] { return &Engine::current().scene().prototype(path); });
+    target = in.blameFor([&] { return &Engine::current().scene().prototype(path); });
   } else {
     if (const std::size_t colon = path.rfind(':'); type && colon != path.npos) {
       key = path.substr(colon + 1);
@@ -120,7 +110,7 @@ void SceneReader::apply(const DataIn& description, Object& object) {
   const DataIn own = description.heldBy(object);
   if (auto base = own.find("template")) {
     const std::string& path = base->toText();
-    within(*base, [&] { applyTemplate(path, object); });
+    base->blameFor([&] { applyTemplate(path, object); });
   }
   for (const auto& [key, value] : own.members()) applyProperty(key, value, object);
 }
