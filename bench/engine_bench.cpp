@@ -1,7 +1,7 @@
 // What the engine's calls by name cost.
 #include <benchmark/benchmark.h>
 
-#include "platform/core/scheduler.h"
+#include "platform/engine/scheduler.h"
 #include "platform/describe.h"
 #include "platform/engine.h"
 #include "platform/scene.h"

@@ -1,7 +1,7 @@
 #include "platform/box2d/settings.h"
 
 #include "platform/box2d/convert.h"
-#include "platform/core/scene_reader.h"
+#include "platform/engine/scene_reader.h"
 
 namespace platform::box2d {
 namespace {

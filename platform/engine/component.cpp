@@ -1,7 +1,7 @@
 #include "platform/component.h"
 
-#include "platform/core/scene_state.h"
-#include "platform/core/scheduler.h"
+#include "platform/engine/scene_state.h"
+#include "platform/engine/scheduler.h"
 #include "platform/describe.h"
 #include "platform/engine.h"
 #include "platform/log.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/core/scene_reader.h"
+#include "platform/engine/scene_reader.h"
 #include "platform/log.h"
 
 namespace platform {

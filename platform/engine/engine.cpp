@@ -1,8 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/box2d/world.h"
-#include "platform/core/scene_state.h"
-#include "platform/core/scheduler.h"
+#include "platform/engine/scene_state.h"
+#include "platform/engine/scheduler.h"
 #include "platform/input.h"
 #include "platform/sound/mixer.h"
 #include "platform/ui/layout.h"

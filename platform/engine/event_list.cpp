@@ -1,6 +1,6 @@
 #include "platform/event_list.h"
 
-#include "platform/core/scene_reader.h"
+#include "platform/engine/scene_reader.h"
 #include "platform/log.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/object.h"
 
-#include "platform/core/scene_state.h"
+#include "platform/engine/scene_state.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 

@@ -1,7 +1,7 @@
 #include "platform/scene.h"
 
-#include "platform/core/scene_reader.h"
-#include "platform/core/scene_state.h"
+#include "platform/engine/scene_reader.h"
+#include "platform/engine/scene_state.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 

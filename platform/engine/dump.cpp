@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/codec.h"
-#include "platform/core/scene_state.h"
+#include "platform/engine/scene_state.h"
 #include "platform/engine.h"
 
 namespace platform {

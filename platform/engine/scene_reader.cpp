@@ -1,8 +1,8 @@
-#include "platform/core/scene_reader.h"
+#include "platform/engine/scene_reader.h"
 
 #include <charconv>
 
-#include "platform/core/scene_state.h"
+#include "platform/engine/scene_state.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
