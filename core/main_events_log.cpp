@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ability_manager_ui.h"
 #include "core/effect_controller.h"
 #include "core/level_leader.h"
 #include "core/saved_keys.h"
@@ -26,7 +27,8 @@ COMPONENT(MainEventsLog) {
   STATE(freezzing, freezzPause, freezzControl, isDashFill, isFiFill, isTransFill, isTrans2Fill, timeDashFill,
         timeFiFill, timeTransFill, timeTrans2Fill, dtime, ftime, ttime, t2time, timeToEnemyXien, acting,
         targetActive, BlackSceneAnim);
-  OPERATIONS(FadeIn, FadeInDone, Pause, XuLiBinh, Click_Sound_Play, TingTingDM);
+  OPERATIONS(FadeIn, FadeInDone, Pause, Click_Sound_Play);
+  MainEventsLog::describeEconomyAndHud(table);
 }
 
 namespace {
@@ -35,8 +37,6 @@ using ByUpgradeLevel = std::array<float, saved::kTopUpgradeLevel + 1>;
 constexpr ByUpgradeLevel kStarDropChance{0, 0, 5, 5, 8, 8, 8, 10, 10, 15, 15};
 constexpr ByUpgradeLevel kSlashDropChance{0, 0, 10, 10, 15, 15, 15, 20, 20, 25, 25};
 constexpr ByUpgradeLevel kShieldTime{8, 8, 8, 8, 9, 9, 10, 10, 11, 12, 12};
-
-void showCounter(int value, UiLabel& text, UiLabel& twin) { text.text = twin.text = std::to_string(value); }
 
 }  // namespace
 
@@ -137,6 +137,7 @@ void MainEventsLog::FadeIn() { callAfter("FadeInDone", fadeInTime); }
 
 void MainEventsLog::FadeInDone() {
   ZekriMovScript->StopMove();
+  if (Ref<AbilityManagerUI> roulette = AbilityManagerUI::instance) roulette->EnableSlotAbility();
   ZekriMovScript->ActiveCheckpoint = ZekriMovScript->object().position();
 }
 

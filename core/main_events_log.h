@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/sound_picks.h"
 #include "platform/animation.h"
 #include "platform/ui.h"
 
 namespace game {
 
 class EffectController;
+class HUDText;
+class StarUI;
 class ZekriMovementScript;
 
 // The hub of a level: its counters, the values derived from saved upgrades, the HUD and the flow.
@@ -21,11 +24,9 @@ class MainEventsLog : public Component {
   void FadeIn();
   void FadeInDone();
 
-  // Not built yet: the level flow, the jar gold and the event sounds.
+  // Not built yet: the level flow.
   void Pause() {}
-  void XuLiBinh() {}
   void Click_Sound_Play() {}
-  void TingTingDM() {}
 
   // The level.
   std::string currentLevel, nextLevel;  // Numbers as text; the first is also a key of the save file.
@@ -91,7 +92,79 @@ class MainEventsLog : public Component {
   Ref<UiPicture> freezzBorder, freezzSlide, KeyUi, star1, star2, star3;
   Sprite goldStar;
 
+  // ---- Economy, HUD and meters: main_events_log_economy.cpp and main_events_log_hud.cpp ----
+  void onFrame() override;
+  std::string problem() const;
+
+  // Counters; each shows its new value on its two texts.
+  void AnTien(int t, Ref<Object> p);  // t: 0 a small amount, 1 a big one.
+  void AnDM(Ref<Object> p);
+  void AnMau();
+  void An2Mau();
+  void AnScroll();
+  void TruPhiSum(int i);  // Pays i gold; the caller checks the balance.
+  void AnKey();
+  void XaKey();
+  void NoKey();
+  void HienAtfWarning();
+
+  // Money bags of killed enemies, and the gold hidden in jars.
+  void RoiTuiTien(Vec3 Postr, bool chetdash);  // chetdash: killed by the sword, not by a star.
+  void BinhRegester(Ref<Object> binh);
+  void XuLiBinh();
+
+  // The skill buttons drain and refill with their cooldowns.
+  void DashCoolDownFill(float t);
+  void ChemCoolDownFill(float t);
+  void FiCoolDownFill(float t);
+  void TransCoolDownFill(float t);
+  void Trans2CoolDownFill(float t);
+  void UpdateValue1(float cool);
+  void UpdateValue2(float cool);
+  void UpdateValue3(float cool);
+  void UpdateValue4(float cool);
+  void BienHinh(bool xuoi);  // True as the transformation starts, false as it ends.
+  void RemoveSkillsButton();
+  void GetSkillsButton();
+  void CritHUD(Vec3 p);
+  void CritHUDX(Vec3 p);
+
+  // The freeze meter of cold levels.
+  void SuoiAmIn();
+  void SuoiAmOut();
+  void TiengLua();
+  void BDLanh();
+
+  // Sounds that enemies and gadgets ask for.
+  void EnemyChemK();
+  void EnemyChem();
+  void EnemyXienKK();
+  void EnemyXienKG();
+  void SetGiat(Vec3 p);
+  void DapCanGat();
+  void TingTingG();
+  void TingTingDM();
+
+  // The free spin of the perk roulette.
+  void Get1AbiFree();
+
+  Ref<HUDText> HUDOut, HUDCrit;  // Currency pops; the critical label.
+  Ref<StarUI> starUI;
+  Ref<Speaker> AudioSource_Event, AudioSource_Ting, AudioSource_SetGiat, AudioSource_EnemyXien;
+  Ref<Speaker> AudioSource_EnemyChem, AudioSource_Click, AudioSource_Click_Failse, AudioSource_Key;
+  Ref<Speaker> AudioSource_CanGat;
+  Sounds AudioClip_EnemyXienkk, AudioClip_EnemyXienkg, AudioClip_EnemyChem, AudioClip_EnemyChemK, AudioClip_Set;
+  Sound AudioClip_3mang, tingtingDm, tingtingG, AudioClip_AnKey, AudioClip_NoKey;
+
+  // The fields and operations above, for the class's description.
+  static void describeEconomyAndHud(ClassInfo& table);
+  // ---- End of economy, HUD and meters ----
+
  private:
+  static void showCounter(int value, UiLabel& text, UiLabel& twin);  // A counter is shown on two texts.
+  Routine dropMoneyBag(Vec3 at);
+  void stepFreezeMeter();
+
   void KhoiTao();
   void GetInfoAtf();
   void GetInfoUpgrage();

@@ -2,17 +2,26 @@
 
 #include "core/effect_controller.h"
 #include "core/health_bar.h"
+#include "core/main_events_log.h"
 #include "platform/describe.h"
 
 namespace game {
 
-RECORD(ShowcaseEntry) { FIELDS(label, call, arguments); }
+RECORD(ShowcaseEntry) { FIELDS(label, call, arguments, target); }
 
 COMPONENT(EffectShowcase) {
-  FIELDS(entries);
-  REQUIRED(board, hero, dummy, caption);
+  FIELDS(entries, dummy);
+  REQUIRED(board, hero, caption);
   STATE(shown);
 }
+
+COMPONENT(ShowcaseJar) {
+  REQUIRED(label, look);
+  STATE(gold);
+  OPERATIONS(CapTien);
+}
+
+COMPONENT(ShowcaseOdds) { OPERATIONS(SureDrops); }
 
 COMPONENT(TrainingDummy) {
   FIELDS(hp);
@@ -32,9 +41,24 @@ void EffectShowcase::fire(int number) {
 
   std::vector<Value> arguments = entry.arguments;
   arguments.emplace_back(hero->position());
-  for (const auto& component : board->components())
+  const Object& target = entry.target ? *entry.target : *board;
+  for (const auto& component : target.components())
     if (component->call(entry.call, arguments)) return;
-  logError(whereabouts(), ": the board has no operation \"", entry.call, '"');
+  logError(whereabouts(), ": \"", target.name(), "\" has no operation \"", entry.call, '"');
+}
+
+void ShowcaseJar::onStart() { MainEventsLog::Instance()->BinhRegester(&object()); }
+
+void ShowcaseJar::CapTien(int given) {
+  gold = given;
+  label->text = std::to_string(gold);
+  look->color = {1, 0.82f, 0.24f};
+}
+
+void ShowcaseOdds::SureDrops() {
+  MainEventsLog& hub = *MainEventsLog::Instance();
+  hub.tiLeDropFi = hub.tiLeDropChem = 100;
+  hub.d5DropByDash = true;
 }
 
 void TrainingDummy::Hit() {

@@ -61,6 +61,11 @@ class ZekriMovementScript : public Component {
   void Button_Trans_press() {}
   void bienhinhnguoc() {}
   void ZekriBiTrapDam() {}
+  // Called by the hub and the perk roulette; not built yet.
+  void CritEnemy() {}
+  void CritEnemyX() {}
+  void ZekriBiDongBang() {}
+  void AnBv1Hit() {}
 
   // The rest of the level.
   Ref<MainEventsLog> MainEventsLog_script;
