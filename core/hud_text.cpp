@@ -47,7 +47,8 @@ void HUDTextChild::Hide() { object().setActive(false); }
 std::string HUDText::problem() const {
   if (coinHUD.empty()) return R"("coinHUD" needs at least one label)";
   for (const Ref<HUDTextChild>& label : coinHUD)
-    if (!label->object().get<AnimationMachine>()) return R"(every label of "coinHUD" needs an AnimationMachine)";
+    if (!label->object().get<AnimationMachine>())
+      return R"(every label of "coinHUD" needs an AnimationMachine)";
   return {};
 }
 

@@ -153,7 +153,8 @@ class MainEventsLog : public Component {
   Ref<Speaker> AudioSource_Event, AudioSource_Ting, AudioSource_SetGiat, AudioSource_EnemyXien;
   Ref<Speaker> AudioSource_EnemyChem, AudioSource_Click, AudioSource_Click_Failse, AudioSource_Key;
   Ref<Speaker> AudioSource_CanGat;
-  Sounds AudioClip_EnemyXienkk, AudioClip_EnemyXienkg, AudioClip_EnemyChem, AudioClip_EnemyChemK, AudioClip_Set;
+  Sounds AudioClip_EnemyXienkk, AudioClip_EnemyXienkg, AudioClip_EnemyChem, AudioClip_EnemyChemK,
+      AudioClip_Set;
   Sound AudioClip_3mang, tingtingDm, tingtingG, AudioClip_AnKey, AudioClip_NoKey;
 
   // The fields and operations above, for the class's description.

@@ -12,17 +12,17 @@ namespace game {
 
 void MainEventsLog::describeEconomyAndHud(ClassInfo& table) {
   using Self = MainEventsLog;
-  FIELDS(AudioClip_EnemyXienkk, AudioClip_EnemyXienkg, AudioClip_EnemyChem, AudioClip_EnemyChemK, AudioClip_Set,
-         AudioClip_3mang, tingtingDm, tingtingG, AudioClip_AnKey, AudioClip_NoKey);
+  FIELDS(AudioClip_EnemyXienkk, AudioClip_EnemyXienkg, AudioClip_EnemyChem, AudioClip_EnemyChemK,
+         AudioClip_Set, AudioClip_3mang, tingtingDm, tingtingG, AudioClip_AnKey, AudioClip_NoKey);
   REQUIRED(HUDOut, HUDCrit, starUI, AudioSource_Event, AudioSource_Ting, AudioSource_SetGiat,
            AudioSource_EnemyXien, AudioSource_EnemyChem, AudioSource_Click, AudioSource_Click_Failse,
            AudioSource_Key, AudioSource_CanGat);
-  OPERATIONS(AnTien, AnDM, AnMau, An2Mau, AnScroll, TruPhiSum, AnKey, XaKey, NoKey, HienAtfWarning, RoiTuiTien,
-             BinhRegester, XuLiBinh, DashCoolDownFill, ChemCoolDownFill, FiCoolDownFill, TransCoolDownFill,
-             Trans2CoolDownFill, UpdateValue1, UpdateValue2, UpdateValue3, UpdateValue4, BienHinh,
-             RemoveSkillsButton, GetSkillsButton, CritHUD, CritHUDX, SuoiAmIn, SuoiAmOut, TiengLua, BDLanh,
-             EnemyChemK, EnemyChem, EnemyXienKK, EnemyXienKG, SetGiat, DapCanGat, TingTingG, TingTingDM,
-             Get1AbiFree);
+  OPERATIONS(AnTien, AnDM, AnMau, An2Mau, AnScroll, TruPhiSum, AnKey, XaKey, NoKey, HienAtfWarning,
+             RoiTuiTien, BinhRegester, XuLiBinh, DashCoolDownFill, ChemCoolDownFill, FiCoolDownFill,
+             TransCoolDownFill, Trans2CoolDownFill, UpdateValue1, UpdateValue2, UpdateValue3, UpdateValue4,
+             BienHinh, RemoveSkillsButton, GetSkillsButton, CritHUD, CritHUDX, SuoiAmIn, SuoiAmOut, TiengLua,
+             BDLanh, EnemyChemK, EnemyChem, EnemyXienKK, EnemyXienKG, SetGiat, DapCanGat, TingTingG,
+             TingTingDM, Get1AbiFree);
 }
 
 namespace {
@@ -45,12 +45,14 @@ std::string MainEventsLog::problem() const {
                                                          {"AudioClip_Set", &AudioClip_Set}};
   for (const auto& [name, clips] : lists)
     if (clips->empty()) return joinText('"', name, "\" needs at least one clip");
-  const std::pair<const char*, std::pair<int, int>> ranges[] = {{"minCoinNho, maxCoinNho", {minCoinNho, maxCoinNho}},
-                                                                {"minCoinTo, maxCoinTo", {minCoinTo, maxCoinTo}},
-                                                                {"minDM, maxDM", {minDM, maxDM}}};
+  const std::pair<const char*, std::pair<int, int>> ranges[] = {
+      {"minCoinNho, maxCoinNho", {minCoinNho, maxCoinNho}},
+      {"minCoinTo, maxCoinTo", {minCoinTo, maxCoinTo}},
+      {"minDM, maxDM", {minDM, maxDM}}};
   for (const auto& [names, range] : ranges)
     if (range.first >= range.second)
-      return joinText('"', names, "\" must be a range from the first up to but not including the second; they are ",
+      return joinText('"', names,
+                      "\" must be a range from the first up to but not including the second; they are ",
                       range.first, " and ", range.second);
   if (freezzLevel && !(freezzTimeTo > 0)) return R"("freezzTimeTo" must be above 0 on a cold level)";
   return {};

@@ -61,7 +61,9 @@ void MainEventsLog::stepFreezeMeter() {
 void MainEventsLog::DashCoolDownFill(float t) { start({isDashFill, timeDashFill, dtime, *DashCoolDown}, t); }
 void MainEventsLog::ChemCoolDownFill(float t) { start({isFiFill, timeFiFill, ftime, *FiCoolDown}, t); }
 void MainEventsLog::FiCoolDownFill(float t) { ChemCoolDownFill(t); }
-void MainEventsLog::TransCoolDownFill(float t) { start({isTransFill, timeTransFill, ttime, *TransCoolDown}, t); }
+void MainEventsLog::TransCoolDownFill(float t) {
+  start({isTransFill, timeTransFill, ttime, *TransCoolDown}, t);
+}
 void MainEventsLog::Trans2CoolDownFill(float t) {
   start({isTrans2Fill, timeTrans2Fill, t2time, *Trans2CoolDown}, t);
 }

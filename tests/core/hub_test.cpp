@@ -101,7 +101,7 @@ TEST_F(HubTest, TheHudShowsTheCountersAndTheColdOnlyOnColdLevels) {
   EXPECT_FALSE(hub().SnowObj->active() || hub().freezzBorder->object().active());
 
   startWith("", R"("freezzLevel": true, "freezzTimeTo": 25)");
-  expectFields(R"("freezzing": true, "freezzControl": 25)");
+  expectFields(R"("freezzing": true, "freezzControl": 24.98)");  // Full, and one frame of cold.
   EXPECT_TRUE(hub().SnowObj->active() && hub().freezzBorder->object().active());
 }
 

@@ -28,6 +28,7 @@ TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeat) {
   };
   const Object& platform = object("MovingPlatform");
   runSeconds(1.2);
+  pickFirstPerk();
 
   // Over the hill and under the low ceiling; the crate is pushed to the step and climbed.
   keyDown(Key::Right);

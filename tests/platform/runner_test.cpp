@@ -26,7 +26,9 @@ class RunnerTest : public LogTest {
 
 TEST_F(RunnerTest, TheSameSeedAndInputGiveTheSameRun) {
   const std::string script =
-      folder.write("input.txt", "1.2 down Right\n1.5 tap A\n1.8 tap A\n3 click 1180 625\n");
+      folder.write("input.txt",
+                   "1.2 down Right\n1.5 click 390 380\n1.55 click 760 420\n1.6 tap A\n1.8 tap A\n"
+                   "3 click 1180 625\n");
   const std::string options =
       "--scene b1 --save :memory: --seconds 4 --dump-at 2,4 --input " + script + " --seed ";
   const ProgramResult first = run(options + "7");

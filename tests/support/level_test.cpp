@@ -1,5 +1,7 @@
 #include "tests/support/level_test.h"
 
+#include "platform/ui.h"
+
 namespace game {
 
 std::string LevelTest::block(const std::string& name, Rect area, const std::string& tag) {
@@ -37,6 +39,21 @@ void LevelTest::jump() {
   keyDown(Key::A);
   runFrames(1);
   keyUp(Key::A);
+}
+
+void LevelTest::clickOn(const std::string& path) {
+  const Rect area = component<UiRect>(path).screenRect();
+  const Vec2 middle{area.x + area.width / 2, area.y + area.height / 2};
+  input().push(MouseEvent{PointerAction::Press, middle});
+  runFrames(1);
+  input().push(MouseEvent{PointerAction::Release, middle});
+  runFrames(1);
+}
+
+void LevelTest::pickFirstPerk() {
+  runSeconds(1);  // The cards come in one after another.
+  clickOn("Roulette/Board/Slot1");
+  clickOn("Roulette/FreeSpin/Close");
 }
 
 }  // namespace game

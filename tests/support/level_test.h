@@ -24,6 +24,10 @@ class LevelTest : public EngineTest {
   void standHero(Vec2 ground);
   // Taps the jump key and runs the frame that sees it.
   void jump();
+  // Clicks the middle of that UI object with the mouse, and runs the frames that see it.
+  void clickOn(const std::string& path);
+  // Picks the perk of the roulette's first slot and turns down the free spin.
+  void pickFirstPerk();
 
   ZekriMovementScript& hero() { return *ZekriMovementScript::Instance(); }
   MainEventsLog& hub() { return *MainEventsLog::Instance(); }
