@@ -32,6 +32,7 @@ constexpr int kCritPerk = 20, kFasterCooldown = 7, kGoldenStarRate = 20;
 
 std::string AbilityManagerUI::problem() const {
   if (mainSlotImageArray.empty()) return R"("mainSlotImageArray" needs a picture for each slot)";
+  if (abilityList.empty()) return R"("abilityList" needs at least one perk)";
   if (abilityPickArrayName.size() != mainSlotImageArray.size() ||
       abilityPickArrayDes.size() != mainSlotImageArray.size())
     return R"("abilityPickArrayName" and "abilityPickArrayDes" need a label for each slot of "mainSlotImageArray")";
@@ -51,6 +52,12 @@ void AbilityManagerUI::onStart() {
 }
 
 void AbilityManagerUI::EnableSlotAbility() {
+  // Once every perk was one-time and has been taken, there is nothing to offer, and time must not stay
+  // stopped.
+  if (abilityList.empty()) {
+    setTimeScale(1);
+    return;
+  }
   GameplayUI::instance->EnableTransparentScreen();
   TurnOnSlot();
 }

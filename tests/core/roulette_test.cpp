@@ -202,9 +202,13 @@ TEST_F(RouletteTest, FewerPerksThanSlotsLeaveTheRestEmptyAndDead) {
   EXPECT_EQ(slotsShown(), "100");
   clickOn("Roulette/Board/Slot1");
   EXPECT_TRUE(hub().crit == 20 && hub().Xuyen1);
-  roulette().EnableSlotAbility();
-  EXPECT_EQ(slotsShown(), "000");
-  roulette().AbilityButton(0);
+  EXPECT_EQ(timeScale(), 1);
+
+  // With every perk taken, a free spin has nothing to show and lets time run on.
+  roulette().MeetCheckPointAbi();
+  clickOn("Roulette/FreeSpin/Spin");
+  EXPECT_FALSE(object("Roulette/Board").active() || object("Roulette/Dim").active());
+  EXPECT_EQ(timeScale(), 1);
   EXPECT_EQ(icons().size(), 2u);
 }
 
@@ -261,6 +265,8 @@ TEST_F(RouletteTest, BadRouletteDataIsRefusedWithTheFieldNamed) {
       {R"("components": {"AbilityManagerUI": {"abilityPickArrayDes": ["Board/Slot1/Description"]}})",
        "\"abilityPickArrayName\" and \"abilityPickArrayDes\" need a label for each slot"},
       {R"("components": {"AbilityManagerUI": {"abilityList": [{"abilityName": "Fly99"}]}})", "Fly99"},
+      {R"("components": {"AbilityManagerUI": {"abilityList": []}})",
+       "\"abilityList\" needs at least one perk"},
       {R"("overrides": {"Board": {"components": {"AnimationMachine": {"unscaled": false}}}})",
        "\"slotHolder\" needs an AnimationMachine that is \"unscaled\""},
       {R"("components": {"GameplayUI": {"skill_Slot": "template:bare_icon"}})",
