@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/main_events_log.h"
+#include "core/theme_controller.h"
 #include "hero/zekri_movement_script.h"
 
 namespace game {
@@ -32,10 +33,6 @@ void step(Fill fill) {
     fill.on = false;
   }
 }
-
-// The music themes are not in yet; these become their TangAm and GiamAm, which turn the music up and down.
-void musicUp() {}
-void musicDown() {}
 
 }  // namespace
 
@@ -88,10 +85,13 @@ void MainEventsLog::SuoiAmIn() {
 void MainEventsLog::SuoiAmOut() {
   if (!freezzLevel) return;
   freezzing = true;
-  if (!ZekriMovScript->isDieing) musicUp();
+  if (Ref<ThemeController> music = ThemeController::Instance(); music && !ZekriMovScript->isDieing)
+    music->TangAm();
 }
 
-void MainEventsLog::TiengLua() { musicDown(); }
+void MainEventsLog::TiengLua() {
+  if (Ref<ThemeController> music = ThemeController::Instance()) music->GiamAm();
+}
 
 void MainEventsLog::BDLanh() { freezzControl = freezzTimeTo; }
 

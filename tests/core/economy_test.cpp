@@ -2,6 +2,7 @@
 #include "core/effect_controller.h"
 #include "core/hud_text.h"
 #include "core/star_ui.h"
+#include "core/theme_controller.h"
 #include "platform/describe.h"
 #include "platform/physics.h"
 #include "tests/support/level_test.h"
@@ -351,6 +352,22 @@ TEST_F(EconomyTest, TheFreezeMeterPausesUnderTheShieldRefillsInASpringAndEmpties
   EXPECT_EQ(meter, 10);
   hub().SuoiAmIn();
   EXPECT_TRUE(hub().freezzing) << "springs mean nothing on other levels";
+}
+
+TEST_F(EconomyTest, TheSpringTurnsTheMusicDownAndLeavingItTurnsItBackUp) {
+  start(R"("freezzLevel": true, "freezzTimeTo": 10)", R"({"template": "core/music"})");
+  ThemeController& music = *ThemeController::Instance();
+  hub().TiengLua();
+  EXPECT_TRUE(music.Giaming && !music.Tanging);
+  hub().SuoiAmIn();
+  hub().SuoiAmOut();
+  EXPECT_TRUE(music.Tanging && !music.Giaming);
+
+  hub().TiengLua();
+  hero().isDieing = true;
+  hub().SuoiAmOut();
+  EXPECT_TRUE(music.Giaming) << "a dying hero leaves the music as it is";
+  EXPECT_TRUE(hub().freezzing);
 }
 
 TEST_F(EconomyTest, StabSoundsShareAThrottleAndSlashSoundsHaveNone) {
