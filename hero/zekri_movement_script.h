@@ -66,6 +66,12 @@ class ZekriMovementScript : public Component {
   void CritEnemyX() {}
   void ZekriBiDongBang() {}
   void AnBv1Hit() {}
+  // Not built yet, called by enemies: the kill report, the golden star's aim, the stab and the knock-down.
+  void ZekriKilledEnemy(Vec3 /*p*/) {}
+  void ResetDashCoolDown() { ++dashOk; }
+  void DauBonEmDay(Ref<Object> /*ene*/, Ref<Object> /*eh*/, Ref<Object> /*eb*/, bool /*EnemylockR*/) {}
+  void ZekriBiXien() {}
+  void NgaNgua(Vec3 /*tarVo*/) {}
 
   // The rest of the level.
   Ref<MainEventsLog> MainEventsLog_script;
