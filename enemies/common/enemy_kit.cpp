@@ -194,9 +194,9 @@ void takeWitchShield(bool& BVed, Object& self, const Ref<Object>& anchor, Ref<Em
   if (bvPar) bvPar->play();
 }
 
-void dropWitchShield(bool& BVed, Object& self, Ref<Emitter>& bvPar, Ref<Object>& parTG) {
+void dropWitchShield(bool& BVed, bool dead, Object& self, Ref<Emitter>& bvPar, Ref<Object>& parTG) {
   BVed = false;
-  if (self.tag() != "Thit") self.setTag("Enemy");  // A corpse stays one.
+  self.setTag(dead ? "Thit" : "Enemy");
   if (bvPar) bvPar->stop();
   if (parTG) parTG->destroy(2);
 }

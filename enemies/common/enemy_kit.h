@@ -138,10 +138,10 @@ void flingBack(Body& body, float x, bool facingRight, float outLx, float outRx, 
 // Keeps a flung enemy `margin` inside its outer limits (y kept, z 0).
 void clampInsideLimits(Object& self, float outLx, float outRx, float margin = 0.5f);
 
-// The witch's shield: on, the tag "EnemyBV" and an aura at the anchor; off, the tag "Enemy" (a corpse
-// keeps "Thit") and the aura stopped and removed 2 s later.
+// The witch's shield: on, the tag "EnemyBV" and an aura at the anchor; off, the tag "Enemy" (a dead
+// enemy's "Thit") and the aura stopped and removed 2 s later.
 void takeWitchShield(bool& BVed, Object& self, const Ref<Object>& anchor, Ref<Emitter>& bvPar, Ref<Object>& parTG);
-void dropWitchShield(bool& BVed, Object& self, Ref<Emitter>& bvPar, Ref<Object>& parTG);
+void dropWitchShield(bool& BVed, bool dead, Object& self, Ref<Emitter>& bvPar, Ref<Object>& parTG);
 
 // The golden star passed on: the enemy's own shapes step aside, a 20-unit ray goes away from the hero,
 // and another enemy it meets may be handed the star ("DuaDauRaDay2"). The shapes end as they were.

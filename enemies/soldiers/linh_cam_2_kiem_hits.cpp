@@ -130,7 +130,7 @@ void LinhCam2Kiem::HitIdle() {
 
 void LinhCam2Kiem::BaoVeAnh() { kit::takeWitchShield(BVed, object(), BvParticle, bvPar, parTG); }
 
-void LinhCam2Kiem::ThoiBaoVe() { kit::dropWitchShield(BVed, object(), bvPar, parTG); }
+void LinhCam2Kiem::ThoiBaoVe() { kit::dropWitchShield(BVed, EnemyDead, object(), bvPar, parTG); }
 
 void LinhCam2Kiem::DuaDauRaDay() {
   DuaDauRaDay2();
