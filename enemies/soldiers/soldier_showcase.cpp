@@ -40,11 +40,11 @@ std::vector<Ref<Object>> enemiesInFront(float reach) {
 const char* nameOf(SoldierShowcase::Move move) {
   using enum SoldierShowcase::Move;
   switch (move) {
-    case Slash: return "slash (\"DashOver\", or \"BatRa\" off a shield)";
-    case Dash: return "dash through (\"MatHut\")";
-    case GoldenStar: return "golden star (\"HitFiDao\")";
+    case Slash: return "slash";
+    case Dash: return "dash (dazzles)";
+    case GoldenStar: return "golden star";
     case Stun: return "stun for 2 s";
-    case Bomb: return "bomb ahead (\"Exp\")";
+    case Bomb: return "bomb ahead";
     case WitchShield: return "witch's shield on or off";
     case Disguise: return "hero's disguise on or off";
   }
@@ -64,7 +64,7 @@ void SoldierShowcase::onFrame() {
 }
 
 void SoldierShowcase::show() {
-  if (caption) caption->text = joinText("D: ", nameOf(moves.at(chosen)));
+  if (caption) caption->text = joinText("S: star    W: next move    D: ", nameOf(moves.at(chosen)));
 }
 
 void SoldierShowcase::make(Move move) {
