@@ -1,3 +1,4 @@
+// The soldier tests' fixture: placing soldiers on the test floor, and reading the effects they set off.
 #include "tests/enemies/soldier_test.h"
 
 #include "platform/describe.h"
