@@ -98,6 +98,20 @@ TEST_F(SoldierHitsTest, AStarKillsAtOnceOnACriticalRollWithTheHubsCritOfTheMomen
   }
 }
 
+TEST_F(SoldierHitsTest, AStarKillRollsForAMoneyBagAndABlastKillDoesNot) {
+  for (const bool blast : {false, true}) {
+    prepare(State::Alive, 1);
+    hub().tiLeDropFi = 100;
+    const std::string bag = hub().tuiTienBeObj->name();
+    if (blast)
+      kit::blast(soldierOf("A").position().xy(), 1);
+    else
+      soldierOf("A").send("Hit", Vec2{});
+    runSeconds(0.5);
+    EXPECT_EQ(static_cast<bool>(findByName(bag)), !blast) << (blast ? "blast" : "star");
+  }
+}
+
 TEST_F(SoldierHitsTest, SwordContactsWithin035SecondsCostOneLossAndTheKillResetsTheDashOnce) {
   const Ref<LinhCam2Kiem> a = prepare(State::Alive, 6);
   const int dashesBefore = hero().dashOk;
