@@ -28,6 +28,13 @@ class MainEventsLog : public Component {
   void Pause() {}
   void Click_Sound_Play() {}
 
+  // Not built yet: what the hero's combat calls. The kill report does nothing even when built.
+  void ActiveThisTarget() {}
+  void ChemCoolDownFill(float /*t*/) {}
+  void FiCoolDownFill(float /*t*/) {}
+  void DashCoolDownFill(float /*t*/) {}
+  void EnemyDeath() {}
+
   // The level.
   std::string currentLevel, nextLevel;  // Numbers as text; the first is also a key of the save file.
   bool lvBoss = false;
