@@ -2,6 +2,7 @@
 #include "hero/combat_showcase.h"
 
 #include "core/main_events_log.h"
+#include "hero/throwing_star.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
 
@@ -104,9 +105,15 @@ void CombatShowcase::onStart() {
   show();
 }
 
+// A star takes the perk when it is thrown and keeps it, as the perk cannot be lost in a level; here it
+// can, so the stars lose it too.
 void CombatShowcase::TogglePierce() {
   MainEventsLog& hub = *MainEventsLog::Instance();
   hub.Xuyen1 = !hub.Xuyen1;
+  const FiTieuPool& pool = *hero().fiPool;
+  for (const auto* stars : {&pool.FiL, &pool.FiR})
+    for (const Ref<Object>& star : *stars)
+      if (star) star->get<FiTieu>()->Xuyen = hub.Xuyen1;
   show();
 }
 
