@@ -34,12 +34,12 @@ void CombatDummy::onStart() {
 }
 
 void CombatDummy::note(const std::string& message) {
-  ++received[message];
-  if (latest.empty() || latest.back().rfind(message, 0) != 0) {
-    latest.push_back(message);
+  const std::string line = joinText(message, " x");
+  if (latest.empty() || latest.back().rfind(line, 0) != 0) {
+    latest.emplace_back();
     if (latest.size() > kLinesShown) latest.erase(latest.begin());
   }
-  latest.back() = joinText(message, " x", received[message]);
+  latest.back() = joinText(line, ++received[message]);
   if (!label) return;
   std::string text = object().tag().empty() ? "(no tag)" : object().tag();
   for (const std::string& line : latest) text += "\n" + line;

@@ -222,6 +222,15 @@ TEST_F(HeroCombatTest, FaceToFaceTheGoldenStarNeverStrikesTheSameWayTwice) {
   EXPECT_EQ(hero().preKstile, before);
 }
 
+TEST_F(HeroCombatTest, ADummyCountsWhatReachesItAndShowsTheLatest) {
+  arena(dummy("Target", 6));
+  Object& target = object("Target");
+  for (const char* message : {"Hit", "HitFiDao", "Hit", "Hit", "BatRa", "DashOver"}) target.send(message);
+  const CombatDummy& counts = component<CombatDummy>("Target");
+  EXPECT_EQ(counts.received, (std::map<std::string, int>{{"Hit", 3}, {"HitFiDao", 1}, {"BatRa", 1}, {"DashOver", 1}}));
+  EXPECT_EQ(counts.label->text, "Enemy\nHit x3\nBatRa x1\nDashOver x1");
+}
+
 TEST_F(HeroCombatTest, TheCombatSceneShowsTheShieldAndThePierce) {
   open("combat");
   runSeconds(hub().fadeInTime + 0.1);
