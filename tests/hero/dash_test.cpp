@@ -41,7 +41,9 @@ TEST_F(DashTest, EachStyleSendsItsOwnMessages) {
     EXPECT_EQ(got("Target", "DashOver") > 3, c.dashOver) << got("Target", "DashOver");
     EXPECT_EQ(got("Target", "MatHut") > 0, c.matHut);
     EXPECT_EQ(got("Target", "DashDown") > 0, c.dashDown);
-    if (c.matTich) EXPECT_EQ(got("Target", "MatHut"), got("Target", "DashOver"));
+    if (c.matTich) {
+      EXPECT_EQ(got("Target", "MatHut"), got("Target", "DashOver"));
+    }
     EXPECT_GT(heroAt().x, 6) << "he went through it";
   }
 }

@@ -164,7 +164,9 @@ TEST_F(ThrowingStarTest, TheGoldenStarFinishesItsTargetInThreeStyles) {
     ASSERT_TRUE(runUntil([&] { return !golden().object().active(); }, 1));
     EXPECT_EQ(got("Target", c.message), 1);
     EXPECT_EQ(got("Target", "Hit") + got("Target", "HitFiDao") + got("Target", "DashOver"), 1);
-    if (c.burst) EXPECT_EQ(copiesOf(c.burst), 1);
+    if (c.burst) {
+      EXPECT_EQ(copiesOf(c.burst), 1);
+    }
     EXPECT_FALSE(golden().target);
     EXPECT_FALSE(hero().FiGL->target) << "both golden stars start clean";
   }
