@@ -28,7 +28,7 @@ class CombatDummy : public Component {
   void DuaDauRaDay();
   void GetUp();
 
-  int hp = 0;  // 0: it never goes down.
+  int hp = 0;            // 0: it never goes down.
   float blowGap = 0.3f;  // Blows closer together than this count once.
   // Answers a critical throw like an enemy, handing the hero these points; `big`: like a boss.
   bool answersCritical = false, big = false, facesRight = false;

@@ -33,8 +33,9 @@ void ZekriMovementScript::Button_Attack_Press() {
     if (!(Freezz || dashing || chemming || duing || Checking || Pushing || isHurt)) hub.ActiveThisTarget();
     return;
   }
-  const bool maySlash = timeToChem <= now() && !(Freezz || Checking || Pushing || Swimming || Praying ||
-                                                 Flying || dashing || chemming || duing || isHurt || WallTouch);
+  const bool maySlash =
+      timeToChem <= now() && !(Freezz || Checking || Pushing || Swimming || Praying || Flying || dashing ||
+                               chemming || duing || isHurt || WallTouch);
   if (maySlash && isEnemyFoward()) {
     timeToChem = now() + ChemCoolDown;
     hub.ChemCoolDownFill(ChemCoolDown);
@@ -46,7 +47,8 @@ void ZekriMovementScript::Button_Attack_Press() {
 
 // A throw is allowed while flying in wind and while clinging to a wall; a slash is not.
 void ZekriMovementScript::Button_Fi_press() {
-  if (!canFi || Freezz || dashing || chemming || duing || Checking || Pushing || Swimming || Praying || isHurt)
+  if (!canFi || Freezz || dashing || chemming || duing || Checking || Pushing || Swimming || Praying ||
+      isHurt)
     return;
   MainEventsLog_script->FiCoolDownFill(FiCoolDown);
   run(Fi());
@@ -55,7 +57,8 @@ void ZekriMovementScript::Button_Fi_press() {
 
 // Without the reach test, so the lunge and the hook keep what the last test found.
 void ZekriMovementScript::Button_Chem_press() {
-  if (timeToChem > now() || Checking || Pushing || Swimming || Praying || Flying || dashing || chemming || duing)
+  if (timeToChem > now() || Checking || Pushing || Swimming || Praying || Flying || dashing || chemming ||
+      duing)
     return;
   timeToChem = now() + ChemCoolDown;
   MainEventsLog_script->ChemCoolDownFill(ChemCoolDown);

@@ -16,8 +16,9 @@ COMPONENT(ZekriMovementScript) {
          gravityScalef, pushForce, JumpForce, tiLeLon, dashLayer, timeToMoveTarget, horiBay, defauldHat,
          TransObj);
   FIELDS(dashSpeedUp, dashSpeedDown, dashSpeed, chemForce, dashTime, chemTime, FiCoolDown, BatRaForce,
-         tgbthuong, chemVangRa, chemLayer, fiDaoCoolDown, fidaoRate, XuyenRate, fiDaoLayer, DoiMat, forceUp, umbrella, dayXich, DistanceDu, speedDu, hurtDelay,
-         tgbthuongNgaNgua, N1Ui, ragdoll1, ragdoll2, ragdollExp);
+         tgbthuong, chemVangRa, chemLayer, fiDaoCoolDown, fidaoRate, XuyenRate, fiDaoLayer, DoiMat, forceUp,
+         umbrella, dayXich, DistanceDu, speedDu, hurtDelay, tgbthuongNgaNgua, N1Ui, ragdoll1, ragdoll2,
+         ragdollExp);
   REQUIRED(MainEventsLog_script, effController, effectController, audioPlayer, proCam, camTarget,
            ZekriPlatformRootTemplate, dashPos, meleePos, FiPos, LonPos, HurtPos, PushPos, wallCheckUpPos,
            wallCheckDownPos, wallCheckBottomPos, groundCheckPos, AnimatorController, ZekriVisualRoot,

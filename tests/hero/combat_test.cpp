@@ -31,7 +31,12 @@ TEST_F(HeroCombatTest, TheAttackButtonActsOnTheTargetOrSlashesOrThrows) {
       {"clinging to a wall", [](auto& zekri, auto&) { zekri.WallTouch = true; }, true, false, true},
       {"flying in wind", [](auto& zekri, auto&) { zekri.Flying = true; }, true, false, true},
       {"swimming", [](auto& zekri, auto&) { zekri.Swimming = true; }, true, false, false},
-      {"hurt", [](auto& zekri, auto&) { zekri.isHurt = true; zekri.hurtTime = now() + 5; }, true, false, false},
+      {"hurt",
+       [](auto& zekri, auto&) {
+         zekri.isHurt = true;
+         zekri.hurtTime = now() + 5;
+       },
+       true, false, false},
       {"the throw cooling down", [](auto& zekri, auto&) { zekri.canFi = false; }, false, false, false},
       {"an action target", [](auto&, auto& hub) { hub.acting = true; }, true, false, false},
       {"an action target while dashing", [](auto& zekri, auto& hub) { hub.acting = zekri.dashing = true; },
@@ -79,8 +84,8 @@ TEST_F(HeroCombatTest, HeLungesAtEnemiesButNotAtBouldersAndHooksNorWhileSeated) 
     const char* tag;
     bool seated, lunges;
   } cases[] = {
-      {"Enemy", false, true},     {"LinhXuong", false, true}, {"MocDay", false, true},
-      {"Enemy", true, false},     {"DaCanDuong", false, false}, {"MocBay", false, false},
+      {"Enemy", false, true}, {"LinhXuong", false, true},   {"MocDay", false, true},
+      {"Enemy", true, false}, {"DaCanDuong", false, false}, {"MocBay", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tag << (c.seated ? ", seated" : ""));
@@ -151,8 +156,9 @@ TEST_F(HeroCombatTest, AtTheTopAttackLevelTheBounceIsSofterAndDoesNotLockHim) {
     ASSERT_TRUE(runUntil([&] { return hero().batRaed; }, 0.3));
     EXPECT_EQ(hero().Checking, !softened);
     EXPECT_EQ(hero().Btn_Right_bool, !softened);
-    EXPECT_EQ(hero().AnimatorController->isFired("Block") || hero().AnimatorController->stateName() == "Block",
-              !softened);
+    EXPECT_EQ(
+        hero().AnimatorController->isFired("Block") || hero().AnimatorController->stateName() == "Block",
+        !softened);
     EXPECT_EQ(got("Near", "BatRa"), 1);
     runFrames(1);
     push[softened] = heroBody().velocity().x;
@@ -227,7 +233,8 @@ TEST_F(HeroCombatTest, ADummyCountsWhatReachesItAndShowsTheLatest) {
   Object& target = object("Target");
   for (const char* message : {"Hit", "HitFiDao", "Hit", "Hit", "BatRa", "DashOver"}) target.send(message);
   const CombatDummy& counts = component<CombatDummy>("Target");
-  EXPECT_EQ(counts.received, (std::map<std::string, int>{{"Hit", 3}, {"HitFiDao", 1}, {"BatRa", 1}, {"DashOver", 1}}));
+  EXPECT_EQ(counts.received,
+            (std::map<std::string, int>{{"Hit", 3}, {"HitFiDao", 1}, {"BatRa", 1}, {"DashOver", 1}}));
   EXPECT_EQ(counts.label->text, "Enemy\nHit x3\nBatRa x1\nDashOver x1");
 }
 

@@ -14,7 +14,9 @@ class DashTest : public CombatTest {
     press(Key::D);
     ASSERT_TRUE(hero().dashing);
   }
-  void finishDash() { ASSERT_TRUE(runUntil([&] { return !hero().dashing; }, 1)); }
+  void finishDash() {
+    ASSERT_TRUE(runUntil([&] { return !hero().dashing; }, 1));
+  }
 };
 
 TEST_F(DashTest, EachStyleSendsItsOwnMessages) {

@@ -136,8 +136,8 @@ TEST_F(ThrowingStarTest, AnEmptyPoolThrowsNothing) {
 
 TEST_F(ThrowingStarTest, ThePoolHandsOutItsStarsInTurn) {
   arena();
-  const std::vector<Ref<Object>> handed{pool().GetFiR(), pool().GetFiR(), pool().GetFiR(), pool().GetFiR(),
-                                        pool().GetFiR(), pool().GetFiL()};
+  const std::vector<Ref<Object>> handed{pool().GetFiR(), pool().GetFiR(), pool().GetFiR(),
+                                        pool().GetFiR(), pool().GetFiR(), pool().GetFiL()};
   EXPECT_EQ(handed[0].get(), &star("Right0"));
   EXPECT_EQ(handed[3].get(), &star("Right3"));
   EXPECT_EQ(handed[4].get(), &star("Right0"));
@@ -203,7 +203,8 @@ TEST_F(ThrowingStarTest, AGoldenStarWhoseTargetIsGoneFliesOnStraight) {
 TEST_F(ThrowingStarTest, APoolWithAStarThatIsNoStarIsAnError) {
   EXPECT_FALSE(tryOpenObjects(R"({"name": "Pool", "components": {"FiTieuPool": {
       "FiL": ["Pebble"], "CritFiL": "Pebble", "CritFiR": "Pebble"}}, "children": [{"name": "Pebble"}]})"));
-  EXPECT_THAT(takeErrors(), testing::AllOf(testing::HasSubstr("Pool"), testing::HasSubstr("\"FiL\" 0 (Pebble)")));
+  EXPECT_THAT(takeErrors(),
+              testing::AllOf(testing::HasSubstr("Pool"), testing::HasSubstr("\"FiL\" 0 (Pebble)")));
 }
 
 }  // namespace
