@@ -28,11 +28,9 @@ class MainEventsLog : public Component {
   void Pause() {}
   void Click_Sound_Play() {}
 
-  // Not built yet: what the hero's combat calls. The kill report does nothing even when built.
+  // Not built yet: the action button, which the hero's attack button reaches.
   void ActiveThisTarget() {}
-  void ChemCoolDownFill(float /*t*/) {}
-  void FiCoolDownFill(float /*t*/) {}
-  void DashCoolDownFill(float /*t*/) {}
+  // The hero's kill report. It does nothing.
   void EnemyDeath() {}
 
   // The level.

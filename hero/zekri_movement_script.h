@@ -84,8 +84,6 @@ class ZekriMovementScript : public Component {
   void TiepDatAudio() {}
   void ZekriBiTrapDam() {}
   // Called by the hub and the perk roulette; not built yet.
-  void CritEnemy() {}
-  void CritEnemyX() {}
   void ZekriBiDongBang() {}
   void AnBv1Hit() {}
 
