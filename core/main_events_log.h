@@ -28,6 +28,11 @@ class MainEventsLog : public Component {
   void Pause() {}
   void Click_Sound_Play() {}
 
+  // Not built yet: the action button, which the hero's attack button reaches.
+  void ActiveThisTarget() {}
+  // The hero's kill report. It does nothing.
+  void EnemyDeath() {}
+
   // The level.
   std::string currentLevel, nextLevel;  // Numbers as text; the first is also a key of the save file.
   bool lvBoss = false;

@@ -11,4 +11,11 @@ struct MyUtilities {
   static float Square(float a) { return a * a; }
 };
 
+// From `from` toward `to` by at most `most`, never past it.
+inline Vec2 moveTowards(Vec2 from, Vec2 to, float most) {
+  const Vec2 way = to - from;
+  const float length = way.length();
+  return length <= most || length == 0 ? to : from + way * (most / length);
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "core/audio_player.h"
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
+#include "hero/throwing_star.h"
 #include "hero/zekri_movement_script.h"
 #include "level/moc_ngoi.h"
 #include "platform/describe.h"
@@ -15,15 +16,15 @@ COMPONENT(ZekriMovementScript) {
          gravityScalef, pushForce, JumpForce, tiLeLon, dashLayer, timeToMoveTarget, horiBay, defauldHat,
          TransObj);
   FIELDS(dashSpeedUp, dashSpeedDown, dashSpeed, chemForce, dashTime, chemTime, FiCoolDown, BatRaForce,
-         tgbthuong, chemVangRa, chemLayer, fiPool, FiGL, FiGR, fiDaoCoolDown, fidaoRate, XuyenRate,
-         fiDaoLayer, baoKiem, DoiMat, forceUp, umbrella, dayXich, DistanceDu, speedDu, hurtDelay,
-         tgbthuongNgaNgua, N1Ui, ragdoll1, ragdoll2, ragdollExp);
+         tgbthuong, chemVangRa, chemLayer, fiDaoCoolDown, fidaoRate, XuyenRate, fiDaoLayer, DoiMat, forceUp,
+         umbrella, dayXich, DistanceDu, speedDu, hurtDelay, tgbthuongNgaNgua, N1Ui, ragdoll1, ragdoll2,
+         ragdollExp);
   REQUIRED(MainEventsLog_script, effController, effectController, audioPlayer, proCam, camTarget,
            ZekriPlatformRootTemplate, dashPos, meleePos, FiPos, LonPos, HurtPos, PushPos, wallCheckUpPos,
            wallCheckDownPos, wallCheckBottomPos, groundCheckPos, AnimatorController, ZekriVisualRoot,
            MySpriteOBJ, zekriroot, Transformer, trainLine, MaskOfMorvek, theMask, WallGripParticles,
            JumpParticles_floor, JumpParticles_wall, JumpParticles_doublejump, AudioSource_Fi,
-           AudioSource_FiDao, AudioSource_Wall, ragdollTotal);
+           AudioSource_FiDao, AudioSource_Wall, ragdollTotal, fiPool, FiGL, FiGR, baoKiem);
 
   STATE(Btn_Left_bool, Btn_Right_bool, BtnLeftTG, BtnRightTG, Btn_Jump_bool, Freezz, Checking,
         timeCheckingAdd, dashing, chemming, duing, isTransing, isDieing, Swimming, Flying, Praying, Sitting,
@@ -47,6 +48,8 @@ COMPONENT(ZekriMovementScript) {
              Button_Jump_press, Button_Jump_release, Button_Attack_Press, Button_Fi_press, Button_Chem_press,
              Button_Dash_press, Button_Trans_press, Button_Check_press, Button_Check_release, StopMove,
              TurnLeft, TurnRight, ResetDJ, SitHere, ZekriBiTrapDam);
+  OPERATIONS(CheckShield, BatRa, ResetDashCoolDown, ZekriKilledEnemy, ZekriKilledEnemyNoRw, DauBonEmDay,
+             DauBonEmDay2, CritEnemy, CritEnemyX, FootStep, DashXong, DapPhase2, TiepDatAudio);
 }
 
 std::string ZekriMovementScript::problem() const {

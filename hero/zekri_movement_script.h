@@ -12,6 +12,8 @@ namespace game {
 
 class AudioPlayer;
 class EffectController;
+class FiTieuGolden;
+class FiTieuPool;
 class MainEventsLog;
 class MocNgoi;
 
@@ -53,23 +55,38 @@ class ZekriMovementScript : public Component {
   // Counter-clockwise, by radians.
   static Vec2 RotateThisVector(Vec2 v, float angle);
 
-  // Not built yet: combat, the transformation and damage.
-  void Button_Attack_Press() {}
-  void Button_Fi_press() {}
-  void Button_Chem_press() {}
-  void Button_Dash_press() {}
+  // Combat: zekri_combat.cpp (slash, throw, shield bounce, the golden star's aim, kill reports) and
+  // zekri_dash.cpp.
+  void Button_Attack_Press();
+  void Button_Fi_press();
+  void Button_Chem_press();
+  void Button_Dash_press();
+  void CheckShield();
+  void BatRa();
+  // Enemies killed by the sword during a dash count here; no cooldown changes.
+  void ResetDashCoolDown() { ++dashOk; }
+  void ZekriKilledEnemy(Vec3 p);
+  void ZekriKilledEnemyNoRw(Vec3 p);
+  // An enemy hit by a critical throw hands over its head and body points for the golden star.
+  void DauBonEmDay(Ref<Object> ene, Ref<Object> eh, Ref<Object> eb, bool EnemylockR);
+  void DauBonEmDay2(Ref<Object> ene, Ref<Object> eh, Ref<Object> eb, bool EnemylockR);
+  void CritEnemy();
+  void CritEnemyX();
+  void FootStep();
+  void DashXong();
+  // The layer that goes with his state: 22 while transformed or dashing, else 8.
+  void keepLayer();
+
+  // Not built yet: the transformation, the kick, the rope landing and damage.
   void Button_Trans_press() {}
   void bienhinhnguoc() {}
+  void DapPhase2() {}
+  void TiepDatAudio() {}
   void ZekriBiTrapDam() {}
   // Called by the hub and the perk roulette; not built yet.
-  void CritEnemy() {}
-  void CritEnemyX() {}
   void ZekriBiDongBang() {}
   void AnBv1Hit() {}
-  // Not built yet, called by enemies: the kill report, the golden star's aim, the stab and the knock-down.
-  void ZekriKilledEnemy(Vec3 /*p*/) {}
-  void ResetDashCoolDown() { ++dashOk; }
-  void DauBonEmDay(Ref<Object> /*ene*/, Ref<Object> /*eh*/, Ref<Object> /*eb*/, bool /*EnemylockR*/) {}
+  // Not built yet, called by enemies: the stab and the knock-down.
   void ZekriBiXien() {}
   void NgaNgua(Vec3 /*tarVo*/) {}
 
@@ -151,7 +168,7 @@ class ZekriMovementScript : public Component {
   float winHOrigin = 0, winYOrigin = 0, horiOrigin = 0, horiBay = 0;
   bool camfixed = false;
 
-  // Slash, throw and dash. The star pool and the golden stars have no classes of their own yet.
+  // Slash, throw and dash.
   float dashSpeedUp = 0, dashSpeedDown = 0, dashSpeed = 0, chemForce = 0, dashTime = 0, chemTime = 0;
   float FiCoolDown = 0, DashCoolDown = 0, ChemCoolDown = 0, timeToDash = 0, timeToChem = 0;
   float comboTime = 0, BatRaForce = 0, tgbthuong = 0;
@@ -161,7 +178,8 @@ class ZekriMovementScript : public Component {
   Vec2 dashbdPos;
   Layers chemLayer;
   Ref<Object> mocObj;
-  Ref<Component> fiPool, FiGL, FiGR;
+  Ref<FiTieuPool> fiPool;
+  Ref<FiTieuGolden> FiGL, FiGR;
 
   // The critical throw.
   float fiDaoCoolDown = 0, fiDaoTime = 0, fidaoRate = 0, XuyenRate = 0;
@@ -248,9 +266,23 @@ class ZekriMovementScript : public Component {
   void narrowCameraWindow(float height);
   void resetCameraForJump();
 
-  // Not built yet: the dash, the slash, the rope flight and swimming.
-  void stepDash() {}
-  void stepSlashHits() {}
+  // Combat: zekri_combat.cpp and zekri_dash.cpp.
+  bool isEnemyFoward();
+  Routine Chem();
+  void stepSlashHits();
+  Routine Bthuong();
+  Routine Fi();
+  Routine FCoolDown();
+  Vec3 muzzle() const;
+  Routine Dash();
+  void stepDash();
+  void DashSpeak();
+  // Every shape within slash reach, the hero's own among them.
+  std::vector<Ref<Shape>> inSlashReach() const;
+  // Nothing on `chemLayer` lies between him and the object's position.
+  bool inClearSight(const Object& target) const;
+
+  // Not built yet: the rope flight and swimming.
   void stepRopeFlight() {}
   void enterWater() {}
   void leaveWater() {}

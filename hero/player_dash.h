@@ -1,0 +1,28 @@
+// The relay on the hero's animated sprite that passes his animation events on.
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+class ZekriMovementScript;
+
+class PlayerDash : public Component {
+ public:
+  void ToeDatCat();
+  void CheckShield();
+  void Step();
+  void ThuDay();
+  void tiengTiepDat();
+  void DapCuaAnimation();
+  // After-image `i` appears where the sprite is, facing his way.
+  void ShowGhost(int i);
+
+  std::vector<Ref<Object>> DGhost;  // The dash's after-images.
+  Ref<ZekriMovementScript> playerScript;
+  Ref<Component> dayXich;  // The chain; it has no class of its own yet.
+
+  std::string problem() const;
+};
+
+}  // namespace game
