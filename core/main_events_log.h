@@ -27,6 +27,11 @@ class MainEventsLog : public Component {
   // Not built yet: the level flow.
   void Pause() {}
   void Click_Sound_Play() {}
+  // Not built yet: the action button and the finish (level gadgets call them).
+  void ActiveIn(Ref<Object>) {}     // not built yet
+  void ActiveInKey(Ref<Object>) {}  // not built yet
+  void ActiveOut() {}               // not built yet
+  void Finish(int) {}               // not built yet
 
   // Not built yet: the action button, which the hero's attack button reaches.
   void ActiveThisTarget() {}

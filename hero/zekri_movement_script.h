@@ -89,6 +89,16 @@ class ZekriMovementScript : public Component {
   // Not built yet, called by enemies: the stab and the knock-down.
   void ZekriBiXien() {}
   void NgaNgua(Vec3 /*tarVo*/) {}
+  // Not built yet: what level gadgets call, the kick, the rope flight, gates, checkpoints, kill zones.
+  void DapCua(Ref<Object>) {}                                 // not built yet
+  void PhiMoc(Ref<Object>) {}                                 // not built yet
+  void BayToPoint(Ref<Object>, Ref<Object>, Ref<Object>) {}  // not built yet
+  void BayXong() {}                                           // not built yet
+  void CongFinish(Ref<Object>) {}                             // not built yet
+  void CongBai1(Ref<Object>) {}                               // not built yet
+  void CongPortal(Ref<Object>) {}                             // not built yet
+  void EnterCheckPoint(Vec3) {}                               // not built yet
+  void ZekriDiesKillZone() {}                                 // not built yet
 
   // The rest of the level.
   Ref<MainEventsLog> MainEventsLog_script;

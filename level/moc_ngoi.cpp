@@ -5,7 +5,7 @@
 namespace game {
 
 COMPONENT(MocNgoi) {
-  FIELDS(NgoiVaoDay);
+  FIELDS(canGoLeft, canGoRight, diNgang, NgoiVaoDay);
   STATE(coll1);
   OPERATIONS(An);
 }

@@ -1,3 +1,4 @@
+// A seat: the hero sits at its seat point, and passes through it as he jumps off.
 #pragma once
 
 #include "core/game.h"
@@ -8,6 +9,7 @@ namespace game {
 // A seat. Its object is tagged "SitAble".
 class MocNgoi : public Component {
  public:
+  bool canGoLeft = false, canGoRight = false, diNgang = false;  // Not used.
   Ref<Object> NgoiVaoDay;  // The hero is placed at this point's x.
   std::vector<Ref<Shape>> coll1;
 
