@@ -1,4 +1,7 @@
 // The shipped scenes, played as a person would.
+#include "level/checkpoint.h"
+#include "level/cong_chao.h"
+#include "level/cua_da_de_da_de.h"
 #include "tests/support/level_test.h"
 
 namespace game {
@@ -14,7 +17,7 @@ TEST_F(ShippedScenesTest, EverySceneRunsWithoutComplaint) {
   }
 }
 
-TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeat) {
+TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeatAndItsExit) {
   frameSeconds = 1.0 / 120;
   open("b1");
   auto reach = [&](float x) { return runUntil([&] { return heroAt().x > x; }); };
@@ -33,6 +36,7 @@ TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeat) {
   // Over the hill and under the low ceiling; the crate is pushed to the step and climbed.
   keyDown(Key::Right);
   ASSERT_TRUE(runUntil([&] { return object("Crate").position().x > 50.9; }, 15));
+  EXPECT_TRUE(component<CuaDaDeDaDe>("Plate").activeed) << "the crate holds the plate down";
   climbTo(3);
   ASSERT_TRUE(reach(58.5));
 
@@ -50,6 +54,13 @@ TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeat) {
   ASSERT_TRUE(reach(100));
   climbTo(14);
   EXPECT_TRUE(runUntil([&] { return hero().Sitting; }, 2)) << testing::PrintToString(heroAt());
+  EXPECT_TRUE(component<Checkpoint>("Checkpoint").action);
+
+  // Off the tower and into the exit gate.
+  keyDown(Key::Right);
+  jump();
+  EXPECT_TRUE(runUntil([&] { return component<CongChao>("ExitGate").sended; }, 5))
+      << testing::PrintToString(heroAt());
 }
 
 }  // namespace
