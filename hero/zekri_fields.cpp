@@ -50,7 +50,7 @@ COMPONENT(ZekriMovementScript) {
              TurnLeft, TurnRight, ResetDJ, SitHere, ZekriBiTrapDam);
   OPERATIONS(CheckShield, BatRa, ResetDashCoolDown, ZekriKilledEnemy, ZekriKilledEnemyNoRw, DauBonEmDay,
              DauBonEmDay2, CritEnemy, CritEnemyX, FootStep, DashXong, DapPhase2, TiepDatAudio);
-  OPERATIONS(CongFinish, CongBai1, CongPortal, BayXong);  // Gadgets send these; not built yet.
+  OPERATIONS(CongFinish, CongBai1, CongPortal);  // Gates send these; not built yet.
 }
 
 std::string ZekriMovementScript::problem() const {

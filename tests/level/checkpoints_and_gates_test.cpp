@@ -30,11 +30,13 @@ class CheckpointsAndGatesTest : public LevelTest {
 };
 
 TEST_F(CheckpointsAndGatesTest, ACheckpointIsUsedOnceAndItsFlagGoesUpOnce) {
-  playLevel(R"({"name": "First", "template": "level/checkpoint"},
-    {"name": "Second", "template": "level/checkpoint", "position": [6, 0]})");
+  playLevel(R"({"name": "First", "template": "level/checkpoint", "position": [0, 1.1]},
+    {"name": "Second", "template": "level/checkpoint", "position": [6, 1.1]})");
   Checkpoint& first = component<Checkpoint>("First");
   standHero({0, 0});
   ASSERT_TRUE(first.action);
+  EXPECT_THAT(object("First").position(), IsNear(hero().object().position(), 0.05))
+      << "he would come back where he stood";
   EXPECT_FALSE(object("First").get<Shape>()->enabled());
   runSeconds(1);
   EXPECT_EQ(first.anim->stateName(), "Raised");
