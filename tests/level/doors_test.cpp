@@ -113,9 +113,10 @@ TEST_F(DoorsTest, AKeyDoorSpendsAKeyAndRisesOutOfTheWay) {
 
 TEST_F(DoorsTest, AKeyIsTakenOnceWithAFlash) {
   playLevel(R"({"name": "Key", "template": "level/key", "position": [0, 1]})");
-  const Vec3 at = object("Key").position();
+  const Ref<Object> key = object("Key");
+  const Vec3 at = key->position();
   standHero({0, 0});
-  EXPECT_EQ(findByName("Key"), nullptr);
+  EXPECT_FALSE(key);
   EXPECT_THAT(EffectController::Instance()->LightParticle->object().position(), IsNear(at, 0.5));
 }
 

@@ -1,4 +1,5 @@
-// The first level's solution script, replayed by the program itself.
+// The first level's solution script, replayed by the program itself. A change to b1 that moves the
+// route means playing the script again: it is a list of timed key presses, one a line.
 #include <nlohmann/json.hpp>
 
 #include "tests/support/engine_test.h"
@@ -9,7 +10,7 @@ namespace {
 using SolutionTest = LogTest;
 
 TEST_F(SolutionTest, TheFirstLevelsScriptReachesTheExitTheSameWayEachTime) {
-  const std::string command = ZEKRI_PROGRAM " --headless --scene b1 --save :memory: --seconds 28.2 --dump-at 28 "
+  const std::string command = ZEKRI_PROGRAM " --headless --scene b1 --save :memory: --seconds 29.5 --dump-at 29.3 "
                                             "--input " ZEKRI_FIXTURES "/../levels/b1.txt";
   const ProgramResult first = runCommand(command);
   ASSERT_EQ(first.exitCode, 0) << first.err;
