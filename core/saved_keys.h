@@ -28,6 +28,9 @@ struct TextKey {
 
 inline const IntKey gold{"_Gold"}, diamonds{"_DM"}, deaths{"_Chet"}, skillPoints{"_SkillPoint"};
 
+// The consent answer: 1 accepted, 0 declined; missing until asked.
+inline const IntKey consent{"npa"};
+
 inline const IntKey musicOn{"MusicOn", 1};
 inline const IntKey theme{"Theme"};  // The music track of the next ordinary level.
 

@@ -27,7 +27,8 @@ class RouletteTest : public LevelTest {
                                         !perks.empty() && !more.empty() ? ", " : "", more);
     setTimeScale(1);  // As leaving a level does.
     openLevel(R"({"template": "hud/roulette", "components": {"AbilityManagerUI": {)" + fields + "}}}");
-    runSeconds(hub().fadeInTime + 1);  // The intro, and the spin.
+    ASSERT_TRUE(runUntil([&] { return hub().played; }, 3)) << "the level never faded in";
+    runSeconds(1);  // The spin.
   }
   AbilityManagerUI& roulette() { return *AbilityManagerUI::instance; }
   GameplayUI& screens() { return *GameplayUI::Instance(); }
