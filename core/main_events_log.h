@@ -82,7 +82,7 @@ class MainEventsLog : public Component {
   bool mayPause() const;
   bool played = false;         // The fade-in is over.
   bool levelFinished = false;  // A finish has run; it runs once.
-  bool finishing = false;      // Controls are gone for good: a finish or a boss finish is under way.
+  bool finishing = false;      // A finish is under way: no pause, and control is not given back.
   bool heroSafe = false;       // From the boss finish's second phase on, the hero cannot die.
   bool freeReviveUsed = false;
   float pauseFoundTimeScale = 1;  // What the pause board found, and gives back.
