@@ -50,6 +50,13 @@ TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeat) {
   ASSERT_TRUE(reach(100));
   climbTo(14);
   EXPECT_TRUE(runUntil([&] { return hero().Sitting; }, 2)) << testing::PrintToString(heroAt());
+
+  // Up from the seat and down the far side of the tower to the end of the level.
+  jump();
+  runSeconds(0.3);
+  keyDown(Key::Right);
+  EXPECT_TRUE(runUntil([&] { return hub().levelFinished; }, 5)) << testing::PrintToString(heroAt());
+  EXPECT_TRUE(runUntil([&] { return hub().FinishCavas->switchedOn(); }, 5));
 }
 
 }  // namespace
