@@ -1,6 +1,7 @@
 #include "core/ad_creator.h"
 
 #include "core/by_name.h"
+#include "core/main_events_log.h"
 #include "core/saved_keys.h"
 #include "platform/ads.h"
 #include "platform/application.h"
@@ -42,11 +43,18 @@ void AdCreator::ShowFullAD() {
 
 void AdCreator::CheckAd() { GiftAdReady = ads().videoReady(); }
 
-// The menu counts the gift when it is there; otherwise the diamonds go straight to the save file.
+// The menu counts the gift when it is there. Otherwise the diamonds go to the save file, and into a
+// level's purse too when one is open, since the level saves its purse over the file later.
 void AdCreator::CompleteMethod(bool completed) {
   const Value gift{kGiftDiamonds};
   if (completed && !callOnLive("MainCanvas", "AddDmByWatchAd", {&gift, 1})) {
-    saved::diamonds.write(saved::diamonds.read() + kGiftDiamonds);
+    if (const Ref<MainEventsLog> hub = MainEventsLog::Instance()) {
+      hub->dM += kGiftDiamonds;
+      MainEventsLog::showCounter(hub->dM, *hub->DMText, *hub->DMText1);
+      saved::diamonds.write(hub->dM);
+    } else {
+      saved::diamonds.write(saved::diamonds.read() + kGiftDiamonds);
+    }
     store().save();
   }
   GiftAdReady = false;

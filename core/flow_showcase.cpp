@@ -64,11 +64,13 @@ void FlowShowcase::AddDiamonds() {
   say(joinText(hub->dM, " diamonds"));
 }
 
+// As the boot scene does.
+void FlowShowcase::onStart() { AdCreator::Instance()->InitAd(); }
+
 void FlowShowcase::WatchVideo() {
   AdCreator& ads = *AdCreator::Instance();
-  ads.InitAd();
   ads.CheckAd();
-  if (!ads.GiftAdReady) return say("No video is ready");
+  if (!ads.GiftAdReady) return say("No video is ready yet");
   ads.ShowFullAD();
   say("A video: watched to its end, it adds 100 diamonds to the save file");
 }

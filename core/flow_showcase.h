@@ -15,6 +15,7 @@ class FlowShowcase : public Component {
   Ref<MainEventsLog> hub;
   Ref<UiLabel> caption;
 
+  void onStart() override;
   void Die();
   void GateFinish();
   void PortalFinish();

@@ -3,12 +3,12 @@
 #include "platform/ads.h"
 #include "platform/application.h"
 #include "platform/store.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/level_test.h"
 
 namespace game {
 namespace {
 
-class AdCreatorTest : public EngineTest {
+class AdCreatorTest : public LevelTest {
  protected:
   AdCreator& front() {
     openObjects(R"({"name": "Ads", "components": {"AdCreator": {}}})");
@@ -70,6 +70,19 @@ TEST_F(AdCreatorTest, AWatchedVideoWithNoMenuPutsTheDiamondsInTheSaveFile) {
   runSeconds(platform::ads().settings.seconds + 0.5);
   EXPECT_FALSE(ads.GiftAdReady);
   EXPECT_EQ(store().readInt("_DM"), 130);
+}
+
+// A level saves its own count of diamonds at every death and finish, so the gift joins it there.
+TEST_F(AdCreatorTest, AVideoWatchedDuringALevelAddsToItsPurse) {
+  store().writeInt("_DM", 30);
+  playLevel(R"({"name": "Ads", "components": {"AdCreator": {}}})");
+  hub().dM = 45;  // Picked up in this run, not saved yet.
+  AdCreator::Instance()->CompleteMethod(true);
+  EXPECT_EQ(hub().dM, 145);
+  EXPECT_EQ(hub().DMText->text, "145");
+  EXPECT_EQ(store().readInt("_DM"), 145);
+  hub().PlayerDied("Xien");
+  EXPECT_EQ(store().readInt("_DM"), 145);
 }
 
 }  // namespace
