@@ -1,4 +1,5 @@
 // The level's flow: the fade-in, pause, leaving through the loader, deaths, revives and finishes.
+#include "core/finish_anim.h"
 #include "core/level_leader.h"
 #include "platform/store.h"
 #include "tests/support/level_test.h"
@@ -329,6 +330,32 @@ TEST_F(LevelFlowTest, TheFinishBoardComesAfterTheBlackScreenWithItsStars) {
     EXPECT_EQ(hub().star2->sprite, hub().goldStar);
     EXPECT_NE(hub().star3->sprite, hub().goldStar);
   }
+}
+
+TEST_F(LevelFlowTest, TheFinishBoardsCountersTickOnlyWhenTheyRise) {
+  playLevel();
+  FinishAnim& counters = component<FinishAnim>("Hub/Hud/FinishBoard");
+  const Speaker& tick = *counters.numberSound;
+  hub().FinishBoard();
+  runFrames(1);
+  EXPECT_EQ(counters.lifet->text, "");
+  runSeconds(1.5);  // The board's animation ticks once for each star place.
+  EXPECT_EQ(tick.timesPlayed, 3);
+  EXPECT_EQ(counters.tg3, 3);
+
+  const struct {
+    int n;
+    const char* text;
+    int ticks;
+  } lives[] = {{2, "2/3", 4}, {2, "2/3", 4}, {1, "1/3", 4}, {3, "3/3", 5}};
+  for (const auto& c : lives) {
+    counters.UpdateLifeDisplay(c.n);
+    EXPECT_EQ(counters.lifet->text, c.text);
+    EXPECT_EQ(tick.timesPlayed, c.ticks) << c.n;
+  }
+  counters.UpdateKillDisplay(1);
+  EXPECT_EQ(tick.timesPlayed, 6);
+  EXPECT_EQ(counters.killt->text, "");
 }
 
 TEST_F(LevelFlowTest, WalkingIntoTheFinishLineEndsTheLevel) {
