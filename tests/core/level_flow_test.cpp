@@ -22,15 +22,6 @@ class LevelFlowTest : public LevelTest {
     return seen;
   }
 
-  void clickOn(const std::string& path) {
-    const Rect area = component<UiRect>(path).screenRect();
-    const Vec2 middle{area.x + area.width / 2, area.y + area.height / 2};
-    input().push(MouseEvent{PointerAction::Press, middle});
-    runFrames(1);
-    input().push(MouseEvent{PointerAction::Release, middle});
-    runFrames(1);
-  }
-
   // The next hub has faded in.
   std::function<bool()> nextLevelPlayed() {
     return [this, old = MainEventsLog::Instance()] {
