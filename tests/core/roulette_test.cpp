@@ -256,6 +256,28 @@ TEST_F(RouletteTest, ThePauseButtonShowsThePicksAndStopsTime) {
   EXPECT_EQ(timeScale(), 1);
 }
 
+// The hub's pause would give time back on resuming: it stays shut while the roulette holds time.
+TEST_F(RouletteTest, TheLevelsPauseWaitsUntilTheRouletteLetsTimeRun) {
+  start();
+  tapKey(Key::Escape);
+  runFrames(1);
+  EXPECT_FALSE(hub().PauseCanvas->switchedOn()) << "the roulette is up";
+  clickOn("Roulette/Board/Slot1");
+  tapKey(Key::Escape);
+  runFrames(1);
+  EXPECT_FALSE(hub().PauseCanvas->switchedOn()) << "the free-spin board is up";
+  EXPECT_EQ(timeScale(), 0);
+
+  clickOn("Roulette/FreeSpin/Close");
+  tapKey(Key::Escape);
+  runFrames(1);
+  EXPECT_TRUE(hub().PauseCanvas->switchedOn());
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_EQ(icons().size(), 1u) << "the pause board lists the perk taken";
+  clickOn("Hub/Hud/PauseBoard/Resume");
+  EXPECT_EQ(timeScale(), 1);
+}
+
 TEST_F(RouletteTest, BadRouletteDataIsRefusedWithTheFieldNamed) {
   engine.files().provide("templates/bare_icon.json", R"({"components": {"UiRect": {}, "UiPicture": {}}})");
   const struct {
