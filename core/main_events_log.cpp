@@ -59,9 +59,8 @@ void MainEventsLog::onCreate() {
 
 // A level may be opened without the boot scene, so it sees to its own first-run keys.
 void MainEventsLog::KhoiTao() {
-  using namespace saved;
-  ensureFirstRun(attackLevel, {dashLevel, hpLevel, transformLevel, resistanceLevel});
-  ensureFirstRun(gold, {diamonds, skillPoints, deaths, musicOn});
+  saved::ensureUpgradeDefaults();
+  saved::ensureCurrencyDefaults();
 }
 
 void MainEventsLog::GetInfoAtf() {
@@ -103,8 +102,7 @@ void MainEventsLog::GetInfoUpgrage() {
   if (A2) ++Life;
   if (A7) transCoolDown = 8;
 
-  saved::ensureFirstRun(saved::costumeInUse, {saved::firstCostumeOwned});
-  saved::ensureFirstRun(saved::maskInUse, {saved::noMaskOwned});
+  saved::ensureLookDefaults();
 }
 
 void MainEventsLog::onStart() {
