@@ -128,14 +128,14 @@ def scene():
                        "UiLabel": {"text": "Gift: 100", "size": 24}, "UiPicture": {"color": "#8c3a8c"},
                        "UiButton": {"clicked": [call("/Menu", "MainCanvas", "ShowFullAd")]}}},
             {"name": "Music", "components": {
-                "UiRect": {"anchor": [1, 1], "offset": [-140, -40], "size": [44, 44]},
+                "UiRect": {"anchor": [1, 1], "offset": [-150, -40], "size": [44, 44]},
                 "UiPicture": {"sprite": "soundOn"},
                 "UiButton": {"clicked": [call(".", "MainPanelSellect", "MusicOnOff")]},
                 "MainPanelSellect": {"mOn": "soundOn", "mOff": "soundOff", "musicOnOffImage": ".",
                                      "MusicTheme": "/Menu/Music"}}},
-            button("Privacy", "Privacy", [-60, -40], [110, 44], [call("/Menu", "MainCanvas", "policyClick")],
+            button("Privacy", "Privacy", [-20, -40], [110, 44], [call("/Menu", "MainCanvas", "policyClick")],
                    color="#2c3a54") | {"components": {
-                       "UiRect": {"anchor": [1, 1], "offset": [-60, -40], "size": [110, 44]},
+                       "UiRect": {"anchor": [1, 1], "offset": [-20, -40], "size": [110, 44]},
                        "UiLabel": {"text": "Privacy", "size": 20}, "UiPicture": {"color": "#2c3a54"},
                        "UiButton": {"clicked": [call("/Menu", "MainCanvas", "policyClick")]}}},
         ],
