@@ -143,9 +143,10 @@ TEST_F(LevelFlowTest, ARestartAndANextLevelPassThroughTheLoaderScene) {
 
 TEST_F(LevelFlowTest, LeavingForAMissingSceneIsRefusedAndTheLevelGoesOn) {
   playLevel();
+  hub().nextLevel = "99";
   hub().Pause();
-  hub().BackToMain();
-  EXPECT_THAT(takeErrors(), AllOf(HasSubstr("\"Select\""), HasSubstr("scenes/Select.json")));
+  hub().NextLevel();
+  EXPECT_THAT(takeErrors(), AllOf(HasSubstr("\"b99\""), HasSubstr("scenes/b99.json")));
   runFrames(3);
   EXPECT_THAT(sceneName(), testing::StartsWith("inline"));
   EXPECT_FALSE(shown(hub().LoadingPanel));
