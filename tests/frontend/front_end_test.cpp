@@ -34,12 +34,12 @@ class FrontEndTest : public EngineTest {
   MainCanvas& menu() { return *MainCanvas::Instance(); }
   LevelBtn& level(int n) {
     const char* world = n <= 20 ? "Bamboo" : n <= 40 ? "Forest" : "Mountain";
-    return component<LevelBtn>("Screen/Map/" + std::string(world) + "/Content/Level" + std::to_string(n));
+    return component<LevelBtn>("Screen/Pages/MapPage/Map/" + std::string(world) + "/Content/Level" + std::to_string(n));
   }
-  MapManager& strip(const std::string& world) { return component<MapManager>("Screen/Map/" + world); }
+  MapManager& strip(const std::string& world) { return component<MapManager>("Screen/Pages/MapPage/Map/" + world); }
   // Shows a strip, as its tab does, and lets its slide run out.
   void showStrip(const std::string& world) {
-    for (const char* other : {"Bamboo", "Forest", "Mountain"}) object("Screen/Map/" + std::string(other)).setActive(other == world);
+    for (const char* other : {"Bamboo", "Forest", "Mountain"}) object("Screen/Pages/MapPage/Map/" + std::string(other)).setActive(other == world);
     runSeconds(1.2);
   }
   std::vector<std::string> opened;
