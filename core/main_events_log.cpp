@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/ability_manager_ui.h"
 #include "core/effect_controller.h"
 #include "core/level_leader.h"
 #include "core/saved_keys.h"
@@ -12,9 +11,9 @@
 namespace game {
 
 COMPONENT(MainEventsLog) {
-  FIELDS(currentLevel, nextLevel, lvBoss, ReoWhenCollected, fadeInTime, maxGold, minCoinTo, maxCoinTo,
-         minCoinNho, maxCoinNho, minDM, maxDM, explorRadiusContact, ThanKinhRate, DashChetRateKeu,
-         freezzLevel, freezzTimeTo, QuaBoomObj, TuiTienObj, tuiTienBeObj, MatCheo, NoBomIcon);
+  FIELDS(currentLevel, nextLevel, lvBoss, ReoWhenCollected, maxGold, minCoinTo, maxCoinTo, minCoinNho,
+         maxCoinNho, minDM, maxDM, explorRadiusContact, ThanKinhRate, DashChetRateKeu, freezzLevel,
+         freezzTimeTo, QuaBoomObj, TuiTienObj, tuiTienBeObj, MatCheo, NoBomIcon);
   REQUIRED(ZekriMovScript, effController, LevelLeaderObj, buttonActack, buttonAction, buttonActionKey,
            PlayCanvas, PlaySkillsCanvas, PlayAllSkills, PauseCanvas, HoiSinhCanvas, GameOverCanvas,
            NoVideosCanvas, FinishCavas, LoadingPanel, ShowUI, BlackScene, SnowObj, AtfWarning, Life_bar,
@@ -27,7 +26,17 @@ COMPONENT(MainEventsLog) {
   STATE(freezzing, freezzPause, freezzControl, isDashFill, isFiFill, isTransFill, isTrans2Fill, timeDashFill,
         timeFiFill, timeTransFill, timeTrans2Fill, dtime, ftime, ttime, t2time, timeToEnemyXien, acting,
         targetActive, BlackSceneAnim);
-  OPERATIONS(FadeIn, FadeInDone, Pause, Click_Sound_Play);
+  // Level flow.
+  FIELDS(SettingCanvas, freeReviveButton);
+  STATE(played, levelFinished, finishing, heroSafe, freeReviveUsed, pauseFoundTimeScale, pauseFoundControl,
+        pauseFoundShowUI);
+  OPERATIONS(FadeIn, FadeInDone, FadeInDonelv1, RemoveControl, GetControl, StopPlayer, HideUI, disableMove,
+             Pause, Resume, Setting, BackToSetting, Click_Sound_Play, BackToRebornBoard, Restart,
+             RestartNoAd2, BackToMain, BackToMainNoAds, BackToMainNoAds2, NextLevel, ActiveIn, ActiveInKey,
+             ActiveThisTarget, ActiveOut, PlayerDied, ComeBackCP, HetMang, chuahoisinh, liveFree, liveDm,
+             hoisinh, hoisinhroi, nothanks, ShowGameOver, Finish, SaveResuil, FinishBusiness, FinishBoard,
+             FinishBoss, BossPhase2, BossPhase3, EnemyDeath, playerTiepDat, AudioChange, DapCuaEffect);
+  // Economy, HUD, meters and the event sounds, the flow's among them.
   MainEventsLog::describeEconomyAndHud(table);
 }
 
@@ -50,9 +59,8 @@ void MainEventsLog::onCreate() {
 
 // A level may be opened without the boot scene, so it sees to its own first-run keys.
 void MainEventsLog::KhoiTao() {
-  using namespace saved;
-  ensureFirstRun(attackLevel, {dashLevel, hpLevel, transformLevel, resistanceLevel});
-  ensureFirstRun(gold, {diamonds, skillPoints, deaths, musicOn});
+  saved::ensureUpgradeDefaults();
+  saved::ensureCurrencyDefaults();
 }
 
 void MainEventsLog::GetInfoAtf() {
@@ -94,8 +102,7 @@ void MainEventsLog::GetInfoUpgrage() {
   if (A2) ++Life;
   if (A7) transCoolDown = 8;
 
-  saved::ensureFirstRun(saved::costumeInUse, {saved::firstCostumeOwned});
-  saved::ensureFirstRun(saved::maskInUse, {saved::noMaskOwned});
+  saved::ensureLookDefaults();
 }
 
 void MainEventsLog::onStart() {
@@ -105,6 +112,8 @@ void MainEventsLog::onStart() {
   isDashFill = isFiFill = isTransFill = isTrans2Fill = false;
   timeToEnemyXien = now();
   BlackSceneAnim = BlackScene->get<AnimationMachine>();
+  if (!BlackSceneAnim)
+    logError(whereabouts(), ": \"BlackScene\" has no AnimationMachine, so the level never fades in");
 
   Life += 2;
   logInfo("+2 life");
@@ -129,16 +138,9 @@ void MainEventsLog::onStart() {
   for (const Ref<Object>& board : {PauseCanvas, NoVideosCanvas, HoiSinhCanvas, FinishCavas, ShowUI})
     board->setActive(false);
   Trans1CoolDown->object().setActive(false);
+  if (SettingCanvas) SettingCanvas->setActive(false);
 
   callAfter("XuLiBinh", 1);
-}
-
-void MainEventsLog::FadeIn() { callAfter("FadeInDone", fadeInTime); }
-
-void MainEventsLog::FadeInDone() {
-  ZekriMovScript->StopMove();
-  if (Ref<AbilityManagerUI> roulette = AbilityManagerUI::instance) roulette->EnableSlotAbility();
-  ZekriMovScript->ActiveCheckpoint = ZekriMovScript->object().position();
 }
 
 }  // namespace game

@@ -20,29 +20,81 @@ class MainEventsLog : public Component {
   void onCreate() override;
   void onStart() override;
 
-  // The opening of the level. The screen does not fade yet; only its timing is kept.
+  // Every counter is shown on two texts.
+  static void showCounter(int value, UiLabel& text, UiLabel& twin);
+
+  // ---- Level flow (main_events_log_flow.cpp) ----
+  // The opening: the black screen fades, then the perk roulette opens and the player takes over.
   void FadeIn();
   void FadeInDone();
+  void FadeInDonelv1(int i);  // 0: nothing; else the end of the fade without the roulette.
+  // Taking control from the player and giving it back.
+  void RemoveControl();
+  void GetControl();
+  void StopPlayer();
+  void HideUI();
+  void disableMove();
+  // The pause board and its settings board.
+  void Pause();
+  void Resume();
+  void Setting();
+  void BackToSetting();
+  void Click_Sound_Play();
+  void BackToRebornBoard() { Click_Sound_Play(); }
+  // Leaving the level, always through the loader.
+  void Restart();
+  void RestartNoAd2() { Restart(); }
+  void BackToMain();
+  void BackToMainNoAds() { BackToMain(); }
+  void BackToMainNoAds2() { BackToMain(); }
+  void NextLevel();
+  // The action button, which stands in for the attack button near doors, levers and anchors.
+  void ActiveIn(Ref<Object> target);
+  void ActiveInKey(Ref<Object> target);
+  void ActiveThisTarget();
+  void ActiveOut();
+  // Death, lives and revives.
+  void PlayerDied(std::string s);
+  void ComeBackCP();
+  void HetMang();
+  void chuahoisinh();
+  void liveFree();
+  void liveDm();
+  void hoisinh();
+  void hoisinhroi();
+  void nothanks();
+  void ShowGameOver();
+  // The finish at a gate (0 exit gate, 1 other gate, 2 portal) and after a boss.
+  void Finish(int i);
+  void SaveResuil();
+  void FinishBusiness();
+  void FinishBoard();
+  void FinishBoss();
+  void BossPhase2();
+  void BossPhase3();
+  void EnemyDeath() {}  // The hero's kill report. It does nothing.
+  void playerTiepDat() {}
+  void AudioChange() {}
+  void DapCuaEffect() {}
 
-  // Not built yet: the level flow.
-  void Pause() {}
-  void Click_Sound_Play() {}
-  // Not built yet: the action button and the finish (level gadgets call them).
-  void ActiveIn(Ref<Object>) {}     // not built yet
-  void ActiveInKey(Ref<Object>) {}  // not built yet
-  void ActiveOut() {}               // not built yet
-  void Finish(int) {}               // not built yet
-
-  // Not built yet: the action button, which the hero's attack button reaches.
-  void ActiveThisTarget() {}
-  // The hero's kill report. It does nothing.
-  void EnemyDeath() {}
+  static constexpr int kDiamondRevivePrice = 100;
+  // Whether the pause board may open now: only while the level is being played.
+  bool mayPause() const;
+  bool played = false;         // The fade-in is over.
+  bool levelFinished = false;  // A finish has run; it runs once.
+  bool finishing = false;      // A finish is under way: no pause, and control is not given back.
+  bool heroSafe = false;       // From the boss finish's second phase on, the hero cannot die.
+  bool freeReviveUsed = false;
+  float pauseFoundTimeScale = 1;  // What the pause board found, and gives back.
+  bool pauseFoundControl = false, pauseFoundShowUI = false;
+  Ref<Object> SettingCanvas, freeReviveButton;
+  // The flow's sounds are among the event sounds below.
+  // ---- end of level flow ----
 
   // The level.
   std::string currentLevel, nextLevel;  // Numbers as text; the first is also a key of the save file.
   bool lvBoss = false;
   bool ReoWhenCollected = false;  // Show the artifact marker even for one already found.
-  float fadeInTime = 1;
   Ref<ZekriMovementScript> ZekriMovScript;
   Ref<EffectController> effController;
 
@@ -172,13 +224,16 @@ class MainEventsLog : public Component {
   // ---- End of economy, HUD and meters ----
 
  private:
-  static void showCounter(int value, UiLabel& text, UiLabel& twin);  // A counter is shown on two texts.
   Routine dropMoneyBag(Vec3 at);
   void stepFreezeMeter();
 
   void KhoiTao();
   void GetInfoAtf();
   void GetInfoUpgrage();
+  // Level flow.
+  void endFadeIn(bool pickPerk);
+  void leaveFor(const std::string& scene);
+  void revived();
 
   static inline Ref<MainEventsLog> main;
 };

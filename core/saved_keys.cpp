@@ -23,12 +23,24 @@ bool IntKey::exists() const { return store().has(name); }
 int IntKey::read() const { return store().readInt(name); }
 void IntKey::write(int value) const { store().writeInt(name, value); }
 
+bool FloatKey::exists() const { return store().has(name); }
+float FloatKey::read() const { return store().readFloat(name); }
+void FloatKey::write(float value) const { store().writeFloat(name, value); }
+
 bool TextKey::exists() const { return store().has(name); }
 std::string TextKey::read() const { return store().readText(name); }
 void TextKey::write(std::string value) const { store().writeText(name, std::move(value)); }
 
 void ensureFirstRun(const IntKey& lead, std::initializer_list<IntKey> others) { ensureGroup(lead, others); }
 void ensureFirstRun(const TextKey& lead, std::initializer_list<IntKey> others) { ensureGroup(lead, others); }
+void ensureFirstRun(const FloatKey& lead, std::initializer_list<IntKey> others) { ensureGroup(lead, others); }
+
+void ensureUpgradeDefaults() { ensureFirstRun(attackLevel, {dashLevel, hpLevel, transformLevel, resistanceLevel}); }
+void ensureCurrencyDefaults() { ensureFirstRun(gold, {diamonds, skillPoints, deaths, musicOn}); }
+void ensureLookDefaults() {
+  ensureFirstRun(costumeInUse, {firstCostumeOwned});
+  ensureFirstRun(maskInUse, {noMaskOwned});
+}
 
 int readUpgradeLevel(const IntKey& key) {
   const int found = key.read(), level = std::clamp(found, 0, kTopUpgradeLevel);

@@ -17,6 +17,15 @@ struct IntKey {
   void write(int value) const;
 };
 
+struct FloatKey {
+  std::string name;
+  float firstRun = 0;
+
+  bool exists() const;
+  float read() const;
+  void write(float value) const;
+};
+
 struct TextKey {
   std::string name;
   std::string firstRun;
@@ -28,6 +37,10 @@ struct TextKey {
 
 inline const IntKey gold{"_Gold"}, diamonds{"_DM"}, deaths{"_Chet"}, skillPoints{"_SkillPoint"};
 
+// The consent answer: 1 accepted, 0 declined; missing until asked.
+inline const IntKey consent{"npa"};
+
+inline const FloatKey audioValue{"AudioValue", 1};  // The listener volume set at boot.
 inline const IntKey musicOn{"MusicOn", 1};
 inline const IntKey theme{"Theme"};  // The music track of the next ordinary level.
 
@@ -51,6 +64,12 @@ inline IntKey artifactFound(int artifact) { return {'A' + std::to_string(artifac
 // value that is already there is never overwritten.
 void ensureFirstRun(const IntKey& lead, std::initializer_list<IntKey> others = {});
 void ensureFirstRun(const TextKey& lead, std::initializer_list<IntKey> others = {});
+void ensureFirstRun(const FloatKey& lead, std::initializer_list<IntKey> others = {});
+
+// The groups that the boot scene writes and every level repeats, each tested by its first key.
+void ensureUpgradeDefaults();
+void ensureCurrencyDefaults();
+void ensureLookDefaults();
 
 // Save files can be wrong; both of these log a value that makes no sense, and leave it in the file.
 // The level, brought into 0..kTopUpgradeLevel.

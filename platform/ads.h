@@ -13,7 +13,10 @@ struct AdSettings {
   bool available = true;
   bool completes = true;  // Whether a video counts as watched to its end.
   float seconds = 3;      // Unscaled.
-  std::string panel;      // The path of a template.
+  // Unscaled seconds before a video is ready, after initialising and after each video, as a network's
+  // would take to load.
+  float loadSeconds = 0;
+  std::string panel;  // The path of a template.
 };
 
 class Ads {
@@ -26,10 +29,11 @@ class Ads {
 
   AdSettings settings;  // From assets/data/ads.json.
 
-  void initialise(Consent consent) { consent_ = consent; }
+  // Again with a changed consent, it keeps the video that is loading.
+  void initialise(Consent consent);
   // Empty until initialised.
   const std::optional<Consent>& consent() const { return consent_; }
-  // False before initialise() and while a video is showing.
+  // False before initialise(), while a video is loading and while one is showing.
   bool videoReady() const;
   // False, and nothing happens, when no video is ready. Otherwise `done` is told in a later frame
   // whether the video was completed, unless `owner` is gone by then. The video outlasts scene loads.
@@ -38,6 +42,7 @@ class Ads {
  private:
   std::optional<Consent> consent_;
   Ref<Object> showing_;
+  float readyAt_ = 0;  // Unscaled.
 };
 
 Ads& ads();

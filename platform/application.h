@@ -21,4 +21,9 @@ bool openWebAddress(const std::string& address);
 // Stands in for the browser, for as long as the engine lasts.
 void setWebOpener(std::function<bool(const std::string& address)> opener);
 
+// Whether the machine has a network link up, read from its own state: nothing is sent anywhere.
+bool hasNetworkLink();
+// Stands in for that check, for as long as the engine lasts.
+void setNetworkLinkCheck(std::function<bool()> check);
+
 }  // namespace platform

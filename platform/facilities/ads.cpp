@@ -1,5 +1,6 @@
 #include "platform/ads.h"
 
+#include "platform/clock.h"
 #include "platform/describe.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -24,7 +25,7 @@ COMPONENT(ShowingVideo) {}
 
 }  // namespace
 
-RECORD(AdSettings) { FIELDS(available, completes, seconds, panel); }
+RECORD(AdSettings) { FIELDS(available, completes, seconds, loadSeconds, panel); }
 
 Ads::Ads() {
   try {
@@ -35,10 +36,18 @@ Ads::Ads() {
   }
 }
 
-bool Ads::videoReady() const { return consent_ && settings.available && !showing_; }
+void Ads::initialise(Consent consent) {
+  if (!consent_) readyAt_ = unscaledNow() + settings.loadSeconds;
+  consent_ = consent;
+}
+
+bool Ads::videoReady() const {
+  return consent_ && settings.available && !showing_ && unscaledNow() >= readyAt_;
+}
 
 bool Ads::showVideo(Component& owner, std::function<void(bool)> done) {
   if (!videoReady()) return false;
+  readyAt_ = unscaledNow() + settings.seconds + settings.loadSeconds;
   showing_ = createObject("RewardedVideo");
   showing_->keepAcrossScenes();
   ShowingVideo& video = showing_->add<ShowingVideo>();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -30,8 +32,21 @@ bool isWebAddress(std::string_view address) {
   return !rest.empty() && !rest.starts_with('/') && std::ranges::all_of(rest, printable);
 }
 
+// A link other than the loopback that the kernel reports as up.
+bool linkUpInSystem() {
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator("/sys/class/net", failure)) {
+    if (entry.path().filename() == "lo") continue;
+    std::ifstream state(entry.path() / "operstate");
+    std::string word;
+    if (state >> word && word == "up") return true;
+  }
+  return false;
+}
+
 struct Application {
   std::function<bool(const std::string&)> opener = openInBrowser;
+  std::function<bool()> linkCheck = linkUpInSystem;
   bool screenAwake = false;
 };
 
@@ -59,6 +74,10 @@ bool openWebAddress(const std::string& address) {
   if (!opened) logError("could not open ", address);
   return opened;
 }
+
+bool hasNetworkLink() { return application().linkCheck(); }
+
+void setNetworkLinkCheck(std::function<bool()> check) { application().linkCheck = std::move(check); }
 
 void setWebOpener(std::function<bool(const std::string&)> opener) {
   application().opener = std::move(opener);

@@ -39,6 +39,11 @@ class EconomyTest : public LevelTest {
     openLevel(objects, hubFields);
     runFrames(1);
   }
+  // As start, on to the end of the fade-in: the controls show, and a cold level's meter is full.
+  void play(const std::string& hubFields = "") {
+    openLevel("", hubFields);
+    ASSERT_TRUE(runUntil([&] { return hub().played; }, 3)) << "the level never faded in";
+  }
 
   // The next randomInt(low, high) gives `value`.
   void nextDrawIs(int low, int high, int value) {
@@ -301,7 +306,7 @@ TEST_F(EconomyTest, TheFillsDrainOverTheirCooldown) {
 }
 
 TEST_F(EconomyTest, TheFormSwapsTheSkillButtonsForItsMeter) {
-  start();
+  play();
   auto skillsAndMeter = [&] {
     return shown({"Hub/Hud/Play/AllSkills/Skills", "Hub/Hud/Play/AllSkills/Transform/Meter"});
   };
@@ -317,7 +322,7 @@ TEST_F(EconomyTest, TheFormSwapsTheSkillButtonsForItsMeter) {
 }
 
 TEST_F(EconomyTest, TheFreezeMeterPausesUnderTheShieldRefillsInASpringAndEmpties) {
-  start(R"("freezzLevel": true, "freezzTimeTo": 10)");
+  play(R"("freezzLevel": true, "freezzTimeTo": 10)");
   float& meter = hub().freezzControl;
   UiPicture& slider = *hub().freezzSlide;
   runSeconds(1);

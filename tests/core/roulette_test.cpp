@@ -27,7 +27,8 @@ class RouletteTest : public LevelTest {
                                         !perks.empty() && !more.empty() ? ", " : "", more);
     setTimeScale(1);  // As leaving a level does.
     openLevel(R"({"template": "hud/roulette", "components": {"AbilityManagerUI": {)" + fields + "}}}");
-    runSeconds(hub().fadeInTime + 1);  // The intro, and the spin.
+    ASSERT_TRUE(runUntil([&] { return hub().played; }, 3)) << "the level never faded in";
+    runSeconds(1);  // The spin.
   }
   AbilityManagerUI& roulette() { return *AbilityManagerUI::instance; }
   GameplayUI& screens() { return *GameplayUI::Instance(); }
@@ -252,6 +253,28 @@ TEST_F(RouletteTest, ThePauseButtonShowsThePicksAndStopsTime) {
   EXPECT_EQ(timeScale(), 0);
   screens().PauseMenuButton();
   EXPECT_FALSE(object("Hub/Hud/PauseBoard").active());
+  EXPECT_EQ(timeScale(), 1);
+}
+
+// The hub's pause would give time back on resuming: it stays shut while the roulette holds time.
+TEST_F(RouletteTest, TheLevelsPauseWaitsUntilTheRouletteLetsTimeRun) {
+  start();
+  tapKey(Key::Escape);
+  runFrames(1);
+  EXPECT_FALSE(hub().PauseCanvas->switchedOn()) << "the roulette is up";
+  clickOn("Roulette/Board/Slot1");
+  tapKey(Key::Escape);
+  runFrames(1);
+  EXPECT_FALSE(hub().PauseCanvas->switchedOn()) << "the free-spin board is up";
+  EXPECT_EQ(timeScale(), 0);
+
+  clickOn("Roulette/FreeSpin/Close");
+  tapKey(Key::Escape);
+  runFrames(1);
+  EXPECT_TRUE(hub().PauseCanvas->switchedOn());
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_EQ(icons().size(), 1u) << "the pause board lists the perk taken";
+  clickOn("Hub/Hud/PauseBoard/Resume");
   EXPECT_EQ(timeScale(), 1);
 }
 

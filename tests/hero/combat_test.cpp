@@ -38,8 +38,17 @@ TEST_F(HeroCombatTest, TheAttackButtonActsOnTheTargetOrSlashesOrThrows) {
        },
        true, false, false},
       {"the throw cooling down", [](auto& zekri, auto&) { zekri.canFi = false; }, false, false, false},
-      {"an action target", [](auto&, auto& hub) { hub.acting = true; }, true, false, false},
-      {"an action target while dashing", [](auto& zekri, auto& hub) { hub.acting = zekri.dashing = true; },
+      {"an action target",
+       [this](auto&, auto& hub) {
+         hub.acting = true;
+         hub.targetActive = &object("Near");
+       },
+       true, false, false},
+      {"an action target while dashing",
+       [this](auto& zekri, auto& hub) {
+         hub.acting = zekri.dashing = true;
+         hub.targetActive = &object("Near");
+       },
        true, false, false},
   };
   for (const auto& c : cases) {
@@ -240,7 +249,8 @@ TEST_F(HeroCombatTest, ADummyCountsWhatReachesItAndShowsTheLatest) {
 
 TEST_F(HeroCombatTest, TheCombatSceneShowsTheShieldAndThePierce) {
   open("combat");
-  runSeconds(hub().fadeInTime + 0.1);
+  ASSERT_TRUE(runUntil([&] { return hub().played; }, 3)) << "the level never faded in";
+  runSeconds(0.1);
   hero().fidaoRate = 0;
 
   standHero({40.2f, 0});

@@ -56,11 +56,13 @@ TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeatAndItsExit) {
   EXPECT_TRUE(runUntil([&] { return hero().Sitting; }, 2)) << testing::PrintToString(heroAt());
   EXPECT_TRUE(component<Checkpoint>("Checkpoint").action);
 
-  // Off the tower and into the exit gate.
+  // Off the tower and into the exit gate, which ends the level.
   keyDown(Key::Right);
   jump();
   EXPECT_TRUE(runUntil([&] { return component<CongChao>("ExitGate").sended; }, 5))
       << testing::PrintToString(heroAt());
+  EXPECT_TRUE(runUntil([&] { return hub().levelFinished; }, 1)) << testing::PrintToString(heroAt());
+  EXPECT_TRUE(runUntil([&] { return hub().FinishCavas->switchedOn(); }, 5));
 }
 
 }  // namespace

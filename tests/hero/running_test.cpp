@@ -10,21 +10,31 @@ class RunningTest : public LevelTest {
   int jumpsHeard() { return hero().audioPlayer->AudioSource_Jump->timesPlayed; }
 };
 
-TEST_F(RunningTest, HeWalksInAndStopsEvenAgainstAHeldArrow) {
+// When the fade ends he lets go of the walk-in; an arrow held by then takes over.
+TEST_F(RunningTest, HeWalksInAndThenFollowsTheArrowHeldAtTheEndOfTheFade) {
   openLevel();
   runSeconds(0.5);
   EXPECT_GT(heroAt().x, -37);
-  keyDown(Key::Right);
-  runSeconds(0.6);
+  ASSERT_TRUE(runUntil([&] { return hub().played; }, 1));
+  const Vec3 checkpoint = hero().object().position();
+  runSeconds(0.1);
   const Vec2 stop = heroAt();
   runSeconds(0.5);
   EXPECT_THAT(heroAt(), IsNear(stop, 0.001));
-  EXPECT_THAT(hero().ActiveCheckpoint, IsNear(stop, 0.01));
+  EXPECT_THAT(hero().ActiveCheckpoint, IsNear(checkpoint, 0.001));
 
-  keyUp(Key::Right);
+  openLevel();
+  runSeconds(0.5);
   keyDown(Key::Right);
+  ASSERT_TRUE(runUntil([&] { return hub().played; }, 1));
+  const Vec2 held = heroAt();
   runSeconds(0.3);
-  EXPECT_GT(heroAt().x, stop.x + 1);
+  EXPECT_GT(heroAt().x, held.x + 1);
+  keyUp(Key::Right);
+  runSeconds(0.1);
+  const Vec2 released = heroAt();
+  runSeconds(0.3);
+  EXPECT_THAT(heroAt(), IsNear(released, 0.001));
 }
 
 TEST_F(RunningTest, TheNewestArrowWinsAndItsReleaseLeavesNone) {

@@ -112,6 +112,23 @@ TEST_F(AdsTest, AVideoNeedsInitialisingAndAvailability) {
   EXPECT_THAT(results, IsEmpty());
 }
 
+TEST_F(AdsTest, AVideoIsReadyOnlyOnceItHasLoaded) {
+  ads().settings.loadSeconds = 1;
+  ads().initialise({});
+  EXPECT_FALSE(show());
+  setTimeScale(0);
+  runSeconds(0.9);
+  ads().initialise({.gdpr = true});  // A changed consent does not start the loading again.
+  runSeconds(0.2);
+  ASSERT_TRUE(ads().videoReady());
+  ASSERT_TRUE(show());
+  runSeconds(ads().settings.seconds + 0.5);
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_FALSE(ads().videoReady());
+  runSeconds(0.6);
+  EXPECT_TRUE(ads().videoReady());
+}
+
 TEST_F(AdsTest, AVideoCoversTheScreenAndReportsOnceEvenWhileTimeIsStopped) {
   ads().initialise({});
   setTimeScale(0);

@@ -19,7 +19,8 @@ void LevelTest::openLevel(const std::string& objects, const std::string& hubFiel
 
 void LevelTest::playLevel(const std::string& objects) {
   openLevel(objects);
-  runSeconds(hub().fadeInTime + 0.1);
+  ASSERT_TRUE(runUntil([&] { return hub().played; }, 3)) << "the level never faded in";
+  runSeconds(0.1);
 }
 
 void LevelTest::placeHero(Vec2 position) {
