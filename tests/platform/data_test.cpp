@@ -62,6 +62,8 @@ TEST_F(DataTest, ABadSceneNamesFileObjectAndFieldAndLeavesTheCurrentOne) {
       {R"("components": {"Probe": {"counter": 1}})", {"Probe.counter", "cannot be authored"}},
       {R"("components": {"Probe": {"number": 1.5}})", {"Probe.number", "whole number"}},
       {R"("components": {"Probe": {"number": 9999999999}})", {"Probe.number", "whole number"}},
+      {R"("components": {"Probe": {"number": -9999999999}})", {"Probe.number", "-9999999999 is out of range"}},
+      {R"("components": {"Probe": {"tuning": {"speed": 1e308}}})", {"Probe.tuning.speed", "1e+308 is out of range"}},
       {R"("components": {"Probe": {"color": "#12345g"}})", {"Probe.color", "#rrggbb"}},
       {R"("components": {"Probe": {"target": "../Gone"}})", {"Probe.target", "no object \"../Gone\""}},
       {R"("components": {"Probe": {"others": ["c"]}}, "children": [{"name": "c"}])",
