@@ -39,7 +39,9 @@ void AudioParticleAndRung::PlayPhut() {
 
 void AudioParticleAndRung::VoChum() {
   if (!targetChum) return;
-  for (const Ref<Shape>& crushed : shapesInBox(targetChum->object().position().xy(), targetChum->size()))
+  constexpr Layers kEveryLayer{~0u};
+  for (const Ref<Shape>& crushed :
+       shapesInBox(targetChum->object().position().xy(), targetChum->size(), 0, kEveryLayer))
     crushed->object().send("Hit2");
 }
 

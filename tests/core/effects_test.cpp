@@ -142,6 +142,7 @@ TEST_F(EffectsTest, TheRelayTurnsItsStylesIntoSoundShakeParticlesAndCrushing) {
       "styleAudio": "Style3", "rungStyle": "RungVuaDai", "ParStyle": "Particle4", "target": ".",
       "PhutStyle": "ParticlePhut1", "targetChum": "."}}},
     {"name": "Under", "position": [7, 5], "components": {"CircleShape": {}, "CrushCounter": {}}},
+    {"name": "UnderOnLayer2", "layer": 2, "position": [4, 5], "components": {"CircleShape": {}, "CrushCounter": {}}},
     {"name": "Beside", "position": [8, 5], "components": {"CircleShape": {}, "CrushCounter": {}}})");
   const AudioPlus& gadgets = *AudioPlus::Instance();
   object("Plain").send("PlayAll");
@@ -154,6 +155,7 @@ TEST_F(EffectsTest, TheRelayTurnsItsStylesIntoSoundShakeParticlesAndCrushing) {
   EXPECT_EQ(placeOf(ParticlePlus::Instance()->ParRam4), (Vec2{5, 5}));
   EXPECT_FALSE(ParticlePlus::Instance()->ParPhut1->alive());
   EXPECT_EQ(component<CrushCounter>("Under").blows, 1);
+  EXPECT_EQ(component<CrushCounter>("UnderOnLayer2").blows, 1);
   EXPECT_EQ(component<CrushCounter>("Beside").blows, 0);
 }
 
