@@ -128,9 +128,9 @@ TEST_F(SoundBanksTest, HisDeathCryFitsTheCauseAndSilencesHisOtherVoices) {
 
 TEST_F(SoundBanksTest, AHitEnemyCriesOutHalfTheTime) {
   int cries = 0;
-  for (int i = 0; i < 400; ++i) cries += sounds([&](Speaker& s) { enemies().Keu1Tieng(s, false); });
-  EXPECT_GT(cries, 160);
-  EXPECT_LT(cries, 240);
+  for (int i = 0; i < 1000; ++i) cries += sounds([&](Speaker& s) { enemies().Keu1Tieng(s, false); });
+  EXPECT_GT(cries, 450);
+  EXPECT_LT(cries, 550);
 }
 
 TEST_F(SoundBanksTest, ComingBackToACheckpointSometimesSpeaksOverTheDeathCry) {
