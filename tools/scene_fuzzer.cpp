@@ -12,7 +12,8 @@ namespace {
 constexpr int kFrames = 25;
 
 void runFrames(platform::Engine& engine) {
-  for (int frame = 0; frame < kFrames && !engine.quitRequested(); ++frame) engine.runFrame(platform::Clock::kStep);
+  for (int frame = 0; frame < kFrames && !engine.quitRequested(); ++frame)
+    engine.runFrame(platform::Clock::kStep);
 }
 
 }  // namespace

@@ -167,7 +167,9 @@ int play(Options options) {
   checkOptions(options);
   InputScript script = readScript(options.inputFile);
   // Tests and benchmarks run headless, and must never touch the player's save.
-  const std::string save = options.save ? *options.save : options.headless ? Store::kInMemory : defaultSavePath();
+  const std::string save = options.save       ? *options.save
+                           : options.headless ? Store::kInMemory
+                                              : defaultSavePath();
   Engine engine({.assetFolders = {options.assets},
                  .savePath = save,
                  .seed = options.seed.value_or(options.headless ? 1 : std::random_device()())});

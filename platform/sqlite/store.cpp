@@ -20,7 +20,9 @@ struct DatabaseError : std::runtime_error {
   bool meansBadFile() const {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
   }
-  bool meansReadOnly() const { return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM; }
+  bool meansReadOnly() const {
+    return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+  }
   int code;
 };
 
@@ -119,8 +121,7 @@ class Store::Database {
     return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
   }
 
-  static constexpr const char* kTable =
-      "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+  static constexpr const char* kTable = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
   bool isEmpty() {
     const Statement pages = prepare("PRAGMA page_count");

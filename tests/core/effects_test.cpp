@@ -175,8 +175,9 @@ TEST_F(EffectsTest, EachEffectSoundsOnItsOwnSpeaker) {
       {[&] { b.LongRoi(); }, b.AudioSTrapGau},
       {[&] { b.PlaySoundAbi(); }, b.audioSRieng},
   };
-  const std::vector<Ref<Speaker>> speakers = {b.AudioS,       b.audioSRieng,   b.AudioSDM,          b.AudioSCP,
-                                              b.AudioSTrapGau, b.AudioSThungGo, b.tienRoiAudioSource, b.AudioSBanTen};
+  const std::vector<Ref<Speaker>> speakers = {
+      b.AudioS,        b.audioSRieng,   b.AudioSDM,           b.AudioSCP,
+      b.AudioSTrapGau, b.AudioSThungGo, b.tienRoiAudioSource, b.AudioSBanTen};
   auto played = [&] {
     std::vector<int> counts;
     for (const Ref<Speaker>& speaker : speakers) counts.push_back(speaker->timesPlayed);

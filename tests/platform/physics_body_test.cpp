@@ -269,7 +269,9 @@ TEST_F(BodyTest, ABodyWhoseMotionTurnsNonFiniteIsReportedAndFrozenWhereItWas) {
   runFrames(5);
   const Vec2 stopped = at("falling");
   // A force beyond what Box2D can take, which makes its speed no longer a number.
-  box2d::BodyTwin::of(body("falling")).simulated().ApplyForceToCenter({std::numeric_limits<float>::infinity(), 0}, true);
+  box2d::BodyTwin::of(body("falling"))
+      .simulated()
+      .ApplyForceToCenter({std::numeric_limits<float>::infinity(), 0}, true);
   runFrames(1);
   EXPECT_THAT(takeErrors(), HasSubstr("object \"falling\": Body: the Body's motion is no longer finite"));
   runSeconds(1);

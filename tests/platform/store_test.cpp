@@ -111,7 +111,8 @@ TEST_F(StoreTest, AFileThatIsNotASaveOfOursIsKeptAsideExactlyAsFound) {
       {"CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value, stamp) WITHOUT ROWID", ".bad2"},
       {"CREATE TABLE kv(key, value)", ".bad3"},
       {"CREATE VIEW kv AS SELECT 'a' AS key, 1 AS value", ".bad4"},
-      {"CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; INSERT INTO kv VALUES('_Gold', 5);"
+      {"CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+       "INSERT INTO kv VALUES('_Gold', 5);"
        "CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no'); END",
        ".bad5"},
       {"PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
