@@ -1,3 +1,4 @@
+// The animation relay: named operations that play a style of sound, shake, particles or crushing.
 #include "core/audio_particle_and_rung.h"
 
 #include "core/audio_plus.h"

@@ -1,3 +1,4 @@
+// Bodies: their settings, forces and pose, and their Box2D twin before and after each step.
 #include "platform/box2d/world.h"
 #include "platform/describe.h"
 

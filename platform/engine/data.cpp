@@ -1,3 +1,4 @@
+// Reading data files: values, their errors, and the asset folders.
 #include "platform/data.h"
 
 #include <charconv>

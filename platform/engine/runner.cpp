@@ -1,3 +1,4 @@
+// The game's command line: its options, their checks, and the run itself.
 #include "platform/runner.h"
 
 #include <unistd.h>

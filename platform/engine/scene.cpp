@@ -1,3 +1,4 @@
+// The scene: its objects' lifetimes, searches, copies, templates and loading.
 #include "platform/scene.h"
 
 #include "platform/engine/scene_reader.h"

@@ -1,3 +1,4 @@
+// Reading scene and template files into objects and components.
 #include "platform/engine/scene_reader.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The store on SQLite: checking, reading and saving the save file.
 #include "platform/store.h"
 
 #include <sqlite3.h>

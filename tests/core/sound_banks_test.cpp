@@ -1,3 +1,4 @@
+// The enemies', the hero's and the gadgets' sounds.
 #include "core/audio_enemy.h"
 #include "core/audio_player.h"
 #include "core/audio_plus.h"

@@ -1,3 +1,4 @@
+// The save file.
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
