@@ -106,10 +106,10 @@ TEST_F(DataTest, AChainOfTemplatesTooLongForTheStackIsRefusedAtItsFirstFile) {
       engine.files().provide(joinText("templates/", chain, depth - 1, ".json"), R"({"name": "End"})");
       const bool opened = tryOpenObjects(link(kind, "Top", chain + '0'));
       EXPECT_EQ(opened, depth < kDeepestTemplates) << kind << depth;
-      if (!opened)
-        EXPECT_THAT(takeErrors(),
-                    testing::AllOf(testing::ContainsRegex("^scenes/inline[0-9]+.json: object \"Top\""),
-                                   HasSubstr("templates/" + chain + "0.json: templates nest more than")));
+      if (opened) continue;
+      EXPECT_THAT(takeErrors(),
+                  testing::AllOf(testing::ContainsRegex("^scenes/inline[0-9]+.json: object \"Top\""),
+                                 HasSubstr("templates/" + chain + "0.json: templates nest more than")));
     }
   }
 }
