@@ -1,3 +1,4 @@
+// The seat that the hero sits on.
 #pragma once
 
 #include "core/game.h"
