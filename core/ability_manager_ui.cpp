@@ -1,3 +1,4 @@
+// The perk roulette: stopping time, spinning the slots, and taking the picked perk.
 #include "core/ability_manager_ui.h"
 
 #include <algorithm>

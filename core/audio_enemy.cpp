@@ -1,3 +1,4 @@
+// The enemies' voices: which cry plays, on which speaker, and how often.
 #include "core/audio_enemy.h"
 
 #include "core/main_events_log.h"

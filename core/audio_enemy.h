@@ -1,3 +1,4 @@
+// The enemies' voices, shared by every enemy of a level.
 #pragma once
 
 #include "core/sound_picks.h"

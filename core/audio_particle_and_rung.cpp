@@ -1,3 +1,4 @@
+// The animation relay: named operations that play a style of sound, shake, particles or crushing.
 #include "core/audio_particle_and_rung.h"
 
 #include "core/audio_plus.h"
@@ -39,7 +40,9 @@ void AudioParticleAndRung::PlayPhut() {
 
 void AudioParticleAndRung::VoChum() {
   if (!targetChum) return;
-  for (const Ref<Shape>& crushed : shapesInBox(targetChum->object().position().xy(), targetChum->size()))
+  constexpr Layers kEveryLayer{~0u};
+  for (const Ref<Shape>& crushed :
+       shapesInBox(targetChum->object().position().xy(), targetChum->size(), 0, kEveryLayer))
     crushed->object().send("Hit2");
 }
 

@@ -1,3 +1,4 @@
+// The relay from an object's animation events to the shared effects.
 #pragma once
 
 #include "core/game.h"

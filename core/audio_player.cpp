@@ -1,3 +1,4 @@
+// The hero's sounds and voice lines, with their chances and gaps.
 #include "core/audio_player.h"
 
 #include "hero/zekri_movement_script.h"

@@ -1,3 +1,4 @@
+// The hero's sounds.
 #pragma once
 
 #include "core/sound_picks.h"

@@ -1,3 +1,4 @@
+// The gadgets' sounds, played on pools of speakers that take turns.
 #include "core/audio_plus.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// The gadgets' sounds, and the one-shot sound object.
 #pragma once
 
 #include "core/sound_picks.h"

@@ -1,3 +1,4 @@
+// The turning and self-removing decoration components.
 #include "core/decorations.h"
 
 #include "platform/describe.h"

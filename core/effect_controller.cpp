@@ -1,3 +1,4 @@
+// The effect board: where each effect plays, its copies, sounds and shakes.
 #include "core/effect_controller.h"
 
 #include "core/main_events_log.h"

@@ -1,3 +1,4 @@
+// The effect board of a level.
 #pragma once
 
 #include "core/shared_emitters.h"

@@ -1,3 +1,4 @@
+// The roulette's dimming screen, and the picked perks' icons on the pause screen.
 #include "core/gameplay_ui.h"
 
 #include "platform/describe.h"

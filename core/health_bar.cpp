@@ -1,3 +1,4 @@
+// The HP bar over an enemy: following it, lagging, flashing and fading.
 #include "core/health_bar.h"
 
 #include "platform/describe.h"

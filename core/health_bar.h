@@ -1,3 +1,4 @@
+// The HP bar that follows an enemy, and its fade settings.
 #pragma once
 
 #include "core/remote_field.h"

@@ -1,3 +1,4 @@
+// The floating labels over the world, taken in turn from a pool.
 #include "core/hud_text.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// The scene loader that lives through the whole run.
 #include "core/level_leader.h"
 
 #include "platform/data.h"

@@ -1,3 +1,4 @@
+// The scene loader.
 #pragma once
 
 #include "core/game.h"

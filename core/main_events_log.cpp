@@ -1,3 +1,4 @@
+// The level hub: the values read from the save, the HUD counters and the level's flow.
 #include "core/main_events_log.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The hub of a level.
 #pragma once
 
 #include "core/game.h"

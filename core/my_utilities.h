@@ -1,3 +1,4 @@
+// Small sums the game classes share.
 #pragma once
 
 #include "core/game.h"

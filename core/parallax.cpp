@@ -1,3 +1,4 @@
+// The backgrounds that follow the camera, each layer by its share.
 #include "core/parallax.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The slam and spurt emitters, and when a play shows a copy.
 #include "core/particle_plus.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The two families of slam and spurt emitters.
 #pragma once
 
 #include "core/shared_emitters.h"

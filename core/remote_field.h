@@ -1,3 +1,4 @@
+// A field of another component, named in data.
 #pragma once
 
 #include "core/game.h"

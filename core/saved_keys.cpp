@@ -1,3 +1,4 @@
+// Reading and writing the save file's keys, with their first-run values and checks.
 #include "core/saved_keys.h"
 
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// The "effects" scene's showcase, which fires the board's effects one by one, and its dummy.
 #include "core/showcase.h"
 
 #include "core/effect_controller.h"

@@ -1,3 +1,4 @@
+// The HUD's row of scroll stars.
 #include "core/star_ui.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// The small components that go with the hero: his platform follower, his corpse and his shield ring.
 #include "hero/companions.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// The on-screen arrows and jump button, and how fingers and the mouse pick them.
 #include "hero/touch_controls.h"
 
 #include "hero/zekri_movement_script.h"

@@ -1,3 +1,4 @@
+// The hero: his fields, his handlers and his buttons.
 #pragma once
 
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// The seat, which lets the hero through for a moment as he jumps off.
 #include "level/moc_ngoi.h"
 
 #include "platform/describe.h"

@@ -22,7 +22,7 @@ class Store {
   explicit Store(const std::string& path);
   ~Store();
 
-  // A missing key, or one of another type, reads as 0 or "".
+  // A missing key, or one of another type, reads as 0 or "". The other type is logged, once a key.
   int readInt(std::string_view key) const;
   float readFloat(std::string_view key) const;
   std::string readText(std::string_view key) const;
@@ -48,6 +48,7 @@ class Store {
   std::unique_ptr<Database> database_;
   Entries entries_;
   std::set<std::string> changed_;
+  mutable std::set<std::string, std::less<>> misread_;
 };
 
 // The running game's store.

@@ -1,3 +1,4 @@
+// Keyed values read from data, and their value at a time.
 #include "platform/curve.h"
 
 #include "platform/animation/keys.h"

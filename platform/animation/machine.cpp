@@ -1,3 +1,4 @@
+// The animation machine: transitions, clip time, events and tracks.
 #include "platform/animation/poser.h"
 #include "platform/clock.h"
 #include "platform/describe.h"

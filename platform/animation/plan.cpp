@@ -1,3 +1,4 @@
+// Reading an animation plan and checking its names.
 #include "platform/animation/plan.h"
 
 #include <functional>

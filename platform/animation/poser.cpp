@@ -1,3 +1,4 @@
+// Writing a plan's tracks to the fields they name.
 #include "platform/animation/poser.h"
 
 #include "platform/animation/keys.h"

@@ -1,3 +1,4 @@
+// Tweens: the authored component and the ones started from code.
 #include "platform/tween.h"
 
 #include "platform/clock.h"

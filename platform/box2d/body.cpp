@@ -1,3 +1,4 @@
+// Bodies: their settings, forces and pose, and their Box2D twin before and after each step.
 #include "platform/box2d/world.h"
 #include "platform/describe.h"
 
@@ -153,7 +154,7 @@ void BodyTwin::prepare() {
   if (teleported || tuned) {
     // Placing it also makes Box2D look for new contacts before it solves, so none is missed for a step.
     simulated_->SetTransform(position_, angle_);
-    simulated_->SetEnabled(agreed_.has_value());
+    simulated_->SetEnabled(agreed_.has_value() && !frozen_);
     layRail();
     world().wake(*simulated_);
   }
@@ -231,8 +232,27 @@ void BodyTwin::layRail() {
   rail_ = simulation.CreateJoint(&rail);
 }
 
+// Box2D spreads a state that is no longer finite to all that the body touches. Such a body is
+// reported, put back where it last was, at rest, and left out of the simulation from then on.
+bool BodyTwin::freezeIfBroken() {
+  if (frozen_) return true;
+  const b2Body& state = *simulated_;
+  if (state.GetPosition().IsValid() && b2IsValid(state.GetAngle()) && state.GetLinearVelocity().IsValid() &&
+      b2IsValid(state.GetAngularVelocity()))
+    return false;
+  frozen_ = true;
+  logError(body_.whereabouts(), ": the Body's motion is no longer finite; it stops where it was");
+  simulated_->SetLinearVelocity(b2Vec2_zero);
+  simulated_->SetAngularVelocity(0);
+  simulated_->SetTransform(position_, angle_);
+  simulated_->SetEnabled(false);
+  body_.velocity_ = {};
+  body_.spin_ = 0;
+  return true;
+}
+
 void BodyTwin::writeBack() {
-  if (!agreed_) return;
+  if (!agreed_ || freezeIfBroken()) return;
   body_.velocity_ = fromBox(simulated_->GetLinearVelocity());
   body_.spin_ = toDegrees(simulated_->GetAngularVelocity());
 

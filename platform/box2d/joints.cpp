@@ -1,3 +1,4 @@
+// Hinges, springs and welds, and their Box2D joints.
 #include "platform/box2d/world.h"
 #include "platform/describe.h"
 

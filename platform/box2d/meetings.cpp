@@ -1,3 +1,4 @@
+// Contacts and triggers: which shapes meet, and the handlers that hear of it.
 #include "platform/box2d/meetings.h"
 
 #include "platform/box2d/world.h"

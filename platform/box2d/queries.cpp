@@ -1,3 +1,4 @@
+// Rays and area searches over the shapes.
 #include "platform/box2d/world.h"
 
 namespace platform {

@@ -1,3 +1,4 @@
+// Reading assets/data/physics.json: gravity, layer names and which layers meet.
 #include "platform/box2d/settings.h"
 
 #include "platform/box2d/convert.h"

@@ -1,3 +1,4 @@
+// What every shape shares: its footprint, its layer, its body and its place in the indexes.
 #include "platform/box2d/world.h"
 #include "platform/describe.h"
 

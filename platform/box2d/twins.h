@@ -41,12 +41,13 @@ class BodyTwin {
   void tune();
   b2MassData massData() const;
   void layRail();
+  bool freezeIfBroken();
 
   Body& body_;
   b2Body* simulated_ = nullptr;  // From onCreate to onDestroy.
   b2Joint* rail_ = nullptr;      // Holds x still.
   std::vector<ShapeTwin*> solids_;
-  bool mustTune_ = true, gone_ = false;
+  bool mustTune_ = true, gone_ = false, frozen_ = false;
 
   // The object's placement and Box2D's pose when they last agreed.
   std::optional<Placement> agreed_;

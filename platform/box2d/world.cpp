@@ -1,3 +1,4 @@
+// The physics world's step, and how it keeps its indexes up to date.
 #include "platform/box2d/world.h"
 
 #include "platform/clock.h"

@@ -1,3 +1,4 @@
+// Particle emitters: bursts, loops, copies, and drawing their particles.
 #include "platform/clock.h"
 #include "platform/describe.h"
 #include "platform/engine.h"

@@ -1,3 +1,4 @@
+// Cutting sprites, lines and text into polygons on the screen.
 #include "platform/drawing/screen_painter.h"
 
 #include "platform/scene.h"

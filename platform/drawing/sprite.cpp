@@ -1,3 +1,4 @@
+// Sprite sheets and sprites, as images or placeholder shapes.
 #include <numeric>
 
 #include "platform/describe.h"

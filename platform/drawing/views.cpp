@@ -1,3 +1,4 @@
+// The drawn components, the camera, and the order in which a frame is painted.
 #include "platform/describe.h"
 #include "platform/drawing.h"
 #include "platform/drawing/sprite_art.h"

@@ -1,3 +1,4 @@
+// The registry of described classes and enums, by name and by type.
 #include <deque>
 #include <map>
 #include <typeindex>

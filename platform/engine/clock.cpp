@@ -1,3 +1,4 @@
+// The game clock's free functions: time, frame time, time scale and frame rate.
 #include "platform/clock.h"
 
 #include <algorithm>

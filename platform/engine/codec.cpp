@@ -1,3 +1,4 @@
+// Reading, dumping and copying the basic kinds of field.
 #include "platform/codec.h"
 
 #include <charconv>

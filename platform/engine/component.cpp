@@ -1,3 +1,4 @@
+// Components: their place on an object, their handlers' failures, messages and timed calls.
 #include "platform/component.h"
 
 #include "platform/engine/scene_state.h"

@@ -1,3 +1,4 @@
+// Reading data files: values, their errors, and the asset folders.
 #include "platform/data.h"
 
 #include <charconv>
@@ -31,12 +32,16 @@ bool DataIn::toBool() const {
 }
 
 int DataIn::toInt() const {
-  expect(isInt() && std::abs(node_->get<double>()) <= std::numeric_limits<int>::max(), "a whole number");
+  expect(isInt(), "a whole number");
+  if (std::abs(node_->get<double>()) > std::numeric_limits<int>::max())
+    fail(node_->dump() + " is out of range for a whole number");
   return node_->get<int>();
 }
 
 float DataIn::toFloat() const {
-  expect(isNumber() && std::abs(node_->get<double>()) <= std::numeric_limits<float>::max(), "a number");
+  expect(isNumber(), "a number");
+  if (std::abs(node_->get<double>()) > std::numeric_limits<float>::max())
+    fail(node_->dump() + " is out of range for a number");
   return node_->get<float>();
 }
 

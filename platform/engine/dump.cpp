@@ -1,3 +1,4 @@
+// The scene and the saved values as one line of JSON.
 #include <nlohmann/json.hpp>
 
 #include "platform/codec.h"

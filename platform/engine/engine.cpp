@@ -1,3 +1,4 @@
+// The engine: its facilities, and the order of a frame and of a physics step.
 #include "platform/engine.h"
 
 #include "platform/box2d/world.h"

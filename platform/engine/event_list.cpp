@@ -1,3 +1,4 @@
+// Event lists: calls bound in data, then listeners added in code.
 #include "platform/event_list.h"
 
 #include "platform/engine/scene_reader.h"

@@ -1,3 +1,4 @@
+// Input events turned into this frame's keys, mouse and touches.
 #include "platform/input.h"
 
 #include "platform/engine.h"

@@ -1,3 +1,4 @@
+// Reading an input script, and playing it into the input queue.
 #include "platform/input_script.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// The log and where its lines go.
 #include "platform/log.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// Objects: their tree, pose, activity, components and messages.
 #include "platform/object.h"
 
 #include "platform/engine/scene_state.h"

@@ -1,3 +1,4 @@
+// The seeded random numbers.
 #include "platform/random.h"
 
 #include <cmath>

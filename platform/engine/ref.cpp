@@ -1,3 +1,4 @@
+// The bookkeeping behind references that outlive their target.
 #include "platform/ref.h"
 
 #include <deque>

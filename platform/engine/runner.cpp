@@ -1,6 +1,10 @@
+// The game's command line: its options, their checks, and the run itself.
 #include "platform/runner.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -9,22 +13,25 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <type_traits>
 
 #include "platform/engine.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/sdl/window.h"
+#include "platform/store.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kUsage = R"(Usage: zekri [options]
-  --headless          run without window or sound, as fast as possible
+  --headless          run without window or sound, as fast as possible; it needs
+                      --seconds or --frames to end, and keeps nothing without --save
   --scene NAME        the first scene
   --assets DIR        where the game's content is
   --save PATH         the save file (:memory: keeps nothing)
   --seed N            seed of the random numbers
-  --fps N             frames per second, instead of the rate the game asks for
+  --fps N             frames per second, instead of the rate the game asks for (120)
   --seconds S         stop after S seconds
   --frames N          stop after N frames
   --input FILE        play an input script
@@ -53,7 +60,18 @@ template <class Number>
 Number parseNumber(const std::string& option, const std::string& text, Number least = 0) {
   Number number{};
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  auto [stop, error] = std::from_chars(text.data(), end, number);
+  // A whole number too big for its type, even one written with an exponent, is out of range.
+  double written = 0;
+  if constexpr (std::is_integral_v<Number>)
+    if (error != std::errc() || stop != end) {
+      const auto [wholeStop, wholeError] = std::from_chars(text.data(), end, written);
+      if (wholeStop == end && wholeError == std::errc() && written == std::floor(written) &&
+          written > static_cast<double>(std::numeric_limits<Number>::max()))
+        error = std::errc::result_out_of_range, stop = end;
+    }
+  if (error == std::errc::result_out_of_range && stop == end)
+    throw UsageError(joinText(option, ": ", text, " is out of range"));
   if (error != std::errc() || stop != end || !(number >= least))
     throw UsageError(joinText(option, " needs a number from ", least, " up, not \"", text, '"'));
   return number;
@@ -105,6 +123,28 @@ Options parseOptions(const std::vector<std::string>& arguments, const std::strin
   return options;
 }
 
+// What can be known to fail before the run starts.
+void checkOptions(const Options& options) {
+  namespace fs = std::filesystem;
+  if (std::error_code missing; !fs::is_directory(options.assets, missing))
+    throw std::runtime_error(joinText("--assets ", options.assets, ": no such folder"));
+  for (const auto& [time, file] : options.screenshots) {
+    const fs::path folder = fs::absolute(file).parent_path();
+    if (std::error_code missing; !fs::is_directory(folder, missing) || access(folder.c_str(), W_OK) != 0)
+      throw std::runtime_error(joinText(file, ": cannot write into the folder ", folder.native()));
+  }
+  // A headless run's end is known when its length or its frame rate is given.
+  double end = options.seconds;
+  if (options.headless && options.fps && options.frames != std::numeric_limits<std::uint64_t>::max())
+    end = std::min(end, static_cast<double>(options.frames) / *options.fps);
+  auto checkTime = [&](const std::string& what, double time) {
+    if (time > end + Clock::kSlack)
+      throw std::runtime_error(joinText(what, ": the run ends before that, at ", end, " s"));
+  };
+  for (double time : options.dumpTimes) checkTime(joinText("--dump-at ", time), time);
+  for (const auto& [time, file] : options.screenshots) checkTime(joinText(file, '@', time), time);
+}
+
 InputScript readScript(const std::optional<std::string>& path) {
   if (!path) return {};
   std::ifstream file(*path);
@@ -125,11 +165,23 @@ void runFrame(Engine& engine, int framesPerSecond, InputScript& script, std::opt
 }
 
 int play(Options options) {
+  checkOptions(options);
   InputScript script = readScript(options.inputFile);
+  // Tests and benchmarks run headless, and must never touch the player's save.
+  const std::string save = options.save       ? *options.save
+                           : options.headless ? Store::kInMemory
+                                              : defaultSavePath();
   Engine engine({.assetFolders = {options.assets},
-                 .savePath = options.save ? *options.save : defaultSavePath(),
+                 .savePath = save,
                  .seed = options.seed.value_or(options.headless ? 1 : std::random_device()())});
-  if (!options.scene) options.scene = engine.files().json("data/game.json").member("bootScene").toText();
+  if (!options.scene)
+    options.scene = [&] {
+      try {
+        return engine.files().json("data/game.json").member("bootScene").toText();
+      } catch (const DataError& error) {
+        throw DataError(joinText("--assets ", options.assets, ": ", error.what()));
+      }
+    }();
   if (!engine.openScene(*options.scene)) return 1;
   std::optional<Window> window;
   if (!options.headless) window.emplace();
@@ -150,7 +202,8 @@ int play(Options options) {
   }
   if (options.dumpStore) std::cout << engine.dumpStore() << std::endl;
   for (const auto& [time, file] : options.screenshots) logError(file, ": the run ended before ", time, " s");
-  return engine.store().save() && options.screenshots.empty() ? 0 : 1;
+  for (double time : options.dumpTimes) logError("--dump-at ", time, ": the run ended before it");
+  return engine.store().save() && options.screenshots.empty() && options.dumpTimes.empty() ? 0 : 1;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// The scene: its objects' lifetimes, searches, copies, templates and loading.
 #include "platform/scene.h"
 
 #include "platform/engine/scene_reader.h"
@@ -113,7 +114,8 @@ Object& Scene::prototype(std::string_view path) {
   try {
     SceneReader reader;
     reader.applyTemplate(path, root);
-    reader.readFields();
+    // Its fields may copy other templates, which then read on top of this one.
+    readNestedTemplate(joinText("templates/", path, ".json"), [&] { reader.readFields(); });
   } catch (const DataError&) {
     std::erase_if(prototypes_, [&](const auto& entry) {
       return !std::binary_search(readBefore.begin(), readBefore.end(), entry.first);

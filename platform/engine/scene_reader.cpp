@@ -1,3 +1,4 @@
+// Reading scene and template files into objects and components.
 #include "platform/engine/scene_reader.h"
 
 #include <charconv>
@@ -26,7 +27,26 @@ ComponentKey parseKey(std::string_view key) {
   return result;
 }
 
+// Passes through every reader of the chain untouched, to be told once, at its first file.
+struct ChainTooDeep {};
+
+std::vector<std::string> templateChain;
+
 }  // namespace
+
+void readNestedTemplate(const std::string& file, const std::function<void()>& read) {
+  if (templateChain.size() >= kDeepestTemplates) throw ChainTooDeep{};
+  templateChain.push_back(file);
+  struct Leave {
+    ~Leave() { templateChain.pop_back(); }
+  } leave;
+  if (templateChain.size() > 1) return read();
+  try {
+    read();
+  } catch (const ChainTooDeep&) {
+    throw DataError(joinText(file, ": templates nest more than ", kDeepestTemplates, " files deep"));
+  }
+}
 
 int readLayer(const DataIn& in) {
   const int layer = in.toInt();
@@ -89,9 +109,14 @@ void SceneReader::applyTemplate(std::string_view path, Object& object) {
   if (std::find(openTemplates_.begin(), openTemplates_.end(), file) != openTemplates_.end())
     throw DataError(file + ": the template contains itself");
   openTemplates_.push_back(file);
-  const DataIn description = assetFiles().json(file);
-  if (object.name_.empty() && !description.find("name")) object.name_ = path.substr(path.rfind('/') + 1);
-  apply(description, object);
+  readNestedTemplate(file, [&] {
+    // Named after the template until its file says otherwise, so that even its errors name it.
+    const bool named = !object.name_.empty();
+    if (!named) object.name_ = path.substr(path.rfind('/') + 1);
+    const DataIn description = assetFiles().json(file);
+    if (auto name = description.find("name"); name && !named) object.name_ = name->toText();
+    apply(description, object);
+  });
   openTemplates_.pop_back();
 }
 

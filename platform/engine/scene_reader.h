@@ -1,6 +1,7 @@
 // Builds object trees from scene and template files. Everything here throws DataError.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ const Field& authoredField(const ClassInfo& type, std::string_view key, const Da
 void checkComplete(const DataIn& in, const ClassInfo& type, const void* holder);
 // The component that "Type" or "Type#2" (the second of that class) names on the object, or null.
 Component* componentByKey(const Object& object, std::string_view key);
+
+// Reads one template file by `read`, counting it in the chain of templates being read (through
+// every reader, so templates copied by reference count too). A chain deeper than kDeepestTemplates
+// fails with an error naming its first file.
+constexpr int kDeepestTemplates = 32;
+void readNestedTemplate(const std::string& file, const std::function<void()>& read);
 
 // Works in two passes, so that references may point anywhere: first every object and component is
 // made, then the fields are read.

@@ -1,3 +1,4 @@
+// Timed calls and routines, run when they fall due.
 #include "platform/engine/scheduler.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The rewarded video, as a panel that stands in for it.
 #include "platform/ads.h"
 
 #include "platform/clock.h"

@@ -1,3 +1,4 @@
+// The camera rig: following, the follow window, and shaking.
 #include "platform/camera_rig.h"
 
 #include "platform/clock.h"

@@ -1,3 +1,4 @@
+// The bird flock: landing, taking off and roaming.
 #include "platform/flock.h"
 
 #include "platform/animation.h"

@@ -1,3 +1,4 @@
+// The trajectory predictor.
 #include "platform/trajectory.h"
 
 #include "platform/describe.h"

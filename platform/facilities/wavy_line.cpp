@@ -1,3 +1,4 @@
+// The travelling sine wave along a line.
 #include "platform/wavy_line.h"
 
 #include "platform/clock.h"

@@ -1,3 +1,4 @@
+// Web addresses, the screen saver and quitting, through SDL.
 #include "platform/application.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Drawing polygons, images and text with SDL's renderer, and reading the frame back.
 #include "platform/sdl/canvas.h"
 
 #include <SDL_image.h>

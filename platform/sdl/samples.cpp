@@ -1,3 +1,4 @@
+// Decoding WAV and OGG clips through SDL_mixer.
 #include "platform/sound/samples.h"
 
 #include <SDL_mixer.h>

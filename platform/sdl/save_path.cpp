@@ -1,3 +1,4 @@
+// Where the save file lives in the user's data folder.
 #include <SDL.h>
 
 #include <stdexcept>

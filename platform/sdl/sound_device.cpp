@@ -1,3 +1,4 @@
+// Opening SDL_mixer's output and feeding it from the mixer.
 #include "platform/sdl/sound_device.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The sound device.
 #pragma once
 
 namespace platform {

@@ -1,3 +1,4 @@
+// The game's window: its events, its frame pacing and its canvas.
 #include "platform/sdl/window.h"
 
 #include <SDL_mixer.h>

@@ -1,3 +1,4 @@
+// Mixing the sounds that play, with their pitch, volume and distance.
 #include "platform/sound/mixer.h"
 
 #include "platform/clock.h"

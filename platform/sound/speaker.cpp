@@ -1,3 +1,4 @@
+// Sound clips and speakers: playing, looping and stopping.
 #include "platform/describe.h"
 #include "platform/engine.h"
 #include "platform/sound/mixer.h"

@@ -1,3 +1,4 @@
+// The store on SQLite: checking, reading and saving the save file.
 #include "platform/store.h"
 
 #include <sqlite3.h>
@@ -5,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <type_traits>
 
 #include "platform/log.h"
 
@@ -19,6 +21,9 @@ struct DatabaseError : std::runtime_error {
   bool meansBadFile() const {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
   }
+  bool meansReadOnly() const {
+    return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+  }
   int code;
 };
 
@@ -28,7 +33,7 @@ void setAside(const std::string& path, const std::string& reason) {
   for (int n = 2; fs::exists(aside); ++n) aside = path + ".bad" + std::to_string(n);
   for (const char* suffix : {"", "-wal", "-shm"})
     if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
-  logError(path, ": the save file is damaged (", reason, "); it is kept as ", aside,
+  logError(path, ": the save file is damaged or not ours (", reason, "); it is kept as ", aside,
            " and the game starts afresh");
 }
 
@@ -36,8 +41,10 @@ void setAside(const std::string& path, const std::string& reason) {
 
 class Store::Database {
  public:
-  // Opens or makes the file and reads all of it. Throws DatabaseError.
+  // Opens or makes the file and reads all of it. Throws DatabaseError. Nothing is written to a file
+  // until it is known to be a save of ours; one that cannot be written is still read, and says so.
   Database(const std::string& path, Entries& entries) {
+    entries.clear();
     // Absolute, so that SQLite cannot take the name for a "file:" address.
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(fs::absolute(path).c_str(), &opened);
@@ -47,12 +54,24 @@ class Store::Database {
     // A damaged file is kept exactly as found, so closing it must not fold the journal into it.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     checkSoundness();
-    execute(
-        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
-    entries = readAll(path);
+    const bool fresh = isEmpty();
+    if (!fresh) checkOurs();
+    if (!fresh) entries = readAll(path);
+    try {
+      if (fresh) execute(kTable);
+      execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+      // A trial write, undone: a file that only a newer SQLite may write says so only here.
+      execute("BEGIN IMMEDIATE; INSERT OR REPLACE INTO kv(key, value) VALUES('', 0); ROLLBACK");
+    } catch (const DatabaseError& error) {
+      sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      if (!error.meansReadOnly()) throw;
+      readOnly = error.what();
+    }
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
+
+  // Why the file can be read but not written; empty when it can be.
+  std::string readOnly;
 
   void write(const std::set<std::string>& keys, const Entries& entries) {
     execute("BEGIN IMMEDIATE");
@@ -103,6 +122,23 @@ class Store::Database {
     return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
   }
 
+  static constexpr const char* kTable = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+  bool isEmpty() {
+    const Statement pages = prepare("PRAGMA page_count");
+    return step(pages) && sqlite3_column_int64(pages.get(), 0) == 0;
+  }
+
+  // Ours holds our one table and nothing else: no view, index or trigger.
+  void checkOurs() {
+    const Statement schema = prepare("SELECT type, name, sql FROM sqlite_schema");
+    int found = 0;
+    while (step(schema))
+      if (++found > 1 || text(schema, 0) != "table" || text(schema, 1) != "kv" || text(schema, 2) != kTable)
+        throw DatabaseError(SQLITE_NOTADB, "it is not a save of this game");
+    if (found == 0) throw DatabaseError(SQLITE_NOTADB, "it is not a save of this game");
+  }
+
   void checkSoundness() {
     const Statement verdict = prepare("PRAGMA quick_check(1)");
     if (step(verdict) && text(verdict, 0) != "ok") throw DatabaseError(SQLITE_CORRUPT, text(verdict, 0));
@@ -146,6 +182,11 @@ Store::Store(const std::string& path) : path_(path) {
       setAside(path, error.what());
       database_ = std::make_unique<Database>(path, entries_);
     }
+    if (!database_->readOnly.empty()) {
+      logError(path, ": the save file cannot be written (", database_->readOnly,
+               "); it is read, but progress will not be saved");
+      database_.reset();
+    }
   } catch (const std::runtime_error& error) {
     logError(path, ": cannot open the save file (", error.what(), "); progress will not be saved");
   }
@@ -156,8 +197,13 @@ Store::~Store() = default;
 template <class T>
 T Store::read(std::string_view key) const {
   const auto entry = entries_.find(key);
-  const T* value = entry == entries_.end() ? nullptr : std::get_if<T>(&entry->second);
-  return value ? *value : T();
+  if (entry == entries_.end()) return T();
+  if (const T* value = std::get_if<T>(&entry->second)) return *value;
+  static constexpr const char* kKinds[] = {"a whole number", "a fraction", "a text"};
+  if (misread_.emplace(key).second)
+    logError(path_, ": the value of \"", key, "\" is ", kKinds[entry->second.index()], ", not ",
+             kKinds[Entry(T()).index()], "; it reads as ", std::is_same_v<T, std::string> ? "\"\"" : "0");
+  return T();
 }
 
 int Store::readInt(std::string_view key) const {

@@ -1,3 +1,4 @@
+// Laying out the UI: rectangles from anchors, pivots and parents.
 #include "platform/ui/layout.h"
 
 #include "platform/describe.h"

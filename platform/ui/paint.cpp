@@ -1,3 +1,4 @@
+// Painting pictures, labels and buttons.
 #include "platform/drawing/screen_painter.h"
 #include "platform/ui/layout.h"
 

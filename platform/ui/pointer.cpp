@@ -1,3 +1,4 @@
+// Which button the mouse and each finger hold, and the events that follow.
 #include "platform/engine.h"
 #include "platform/ui/layout.h"
 

@@ -1,4 +1,6 @@
 // The effect board, its animation relay and the self-removing objects.
+#include <functional>
+
 #include "core/audio_particle_and_rung.h"
 #include "core/audio_plus.h"
 #include "core/decorations.h"
@@ -125,6 +127,81 @@ TEST_F(EffectsTest, BladesAndGunSmokeTakeTheirSide) {
   }
 }
 
+TEST_F(EffectsTest, SlashBloodWaitsHalfASecondAfterTheLast) {
+  Object& neck = createObject("Neck");
+  board().ToeMauChem(neck);
+  for (const auto& [wait, spurts] : {std::pair{0.48, 1u}, {0.04, 2u}, {0.48, 2u}, {0.04, 3u}}) {
+    runSeconds(wait);
+    board().ToeMauChem(neck);
+    EXPECT_EQ(neck.children().size(), spurts) << wait;
+  }
+}
+
+TEST_F(EffectsTest, EachEffectSoundsOnItsOwnSpeaker) {
+  EffectController& b = board();
+  const std::vector<std::pair<std::function<void()>, Ref<Speaker>>> cases = {
+      {[&] { b.ToeMau({}); }, b.AudioS},
+      {[&] { b.ToeMauXanh({}); }, b.AudioS},
+      {[&] { b.ToeMauChem(createObject("Neck")); }, b.AudioSDM},
+      {[&] { b.ToeMauFiDao(createObject("Neck")); }, b.AudioSDM},
+      {[&] { b.ToeLua({}); }, b.AudioS},
+      {[&] { b.ToeDat({}); }, b.AudioS},
+      {[&] { b.ToeGo({}); }, b.AudioS},
+      {[&] { b.ToeSu({}); }, b.AudioS},
+      {[&] { b.ToeThungGo({}); }, b.AudioSThungGo},
+      {[&] { b.ToeTuyet({}); }, b.AudioS},
+      {[&] { b.ToeKhoiDen({}); }, b.AudioS},
+      {[&] { b.ToeNuoc({}); }, b.audioSRieng},
+      {[&] { b.ToeThit({}); }, b.AudioSCP},
+      {[&] { b.ToeThitDong({}); }, b.AudioSCP},
+      {[&] { b.ToeXuong({}); }, b.AudioSCP},
+      {[&] { b.ToeManhXuong({}); }, b.audioSRieng},
+      {[&] { b.XuongXupTrai({}); }, b.AudioSCP},
+      {[&] { b.XuongToeTrai({}); }, b.AudioSCP},
+      {[&] { b.BanTen(); }, b.AudioSBanTen},
+      {[&] { b.BoomNo({}); }, b.audioSRieng},
+      {[&] { b.BoomNoNho({}); }, b.audioSRieng},
+      {[&] { b.BoomXi(); }, b.audioSRieng},
+      {[&] { b.AnTien({}); }, b.AudioS},
+      {[&] { b.AnDM({}); }, b.AudioSDM},
+      {[&] { b.AnScroll({}); }, b.AudioSDM},
+      {[&] { b.AnMau({}); }, b.audioSRieng},
+      {[&] { b.RoiTien(); }, b.tienRoiAudioSource},
+      {[&] { b.EnterCP(); }, b.AudioSCP},
+      {[&] { b.HoiSinh({}); }, b.audioSRieng},
+      {[&] { b.BV(1); }, b.audioSRieng},
+      {[&] { b.DamBayGau(); }, b.AudioSTrapGau},
+      {[&] { b.DamBayLong(); }, b.AudioSDM},
+      {[&] { b.LongRoi(); }, b.AudioSTrapGau},
+      {[&] { b.PlaySoundAbi(); }, b.audioSRieng},
+  };
+  const std::vector<Ref<Speaker>> speakers = {
+      b.AudioS,        b.audioSRieng,   b.AudioSDM,           b.AudioSCP,
+      b.AudioSTrapGau, b.AudioSThungGo, b.tienRoiAudioSource, b.AudioSBanTen};
+  auto played = [&] {
+    std::vector<int> counts;
+    for (const Ref<Speaker>& speaker : speakers) counts.push_back(speaker->timesPlayed);
+    return counts;
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    runSeconds(1);
+    std::vector<int> expected = played();
+    ++expected[std::ranges::find(speakers, cases[i].second) - speakers.begin()];
+    cases[i].first();
+    EXPECT_EQ(played(), expected) << "case " << i;
+  }
+  b.BoomXanhNo({});
+  EXPECT_TRUE(b.audioSRieng->isPlaying() && b.atoet->isPlaying());
+}
+
+TEST_F(EffectsTest, AStuckBladeStaysFiveSecondsAndOneBurstingThroughThree) {
+  Object& victim = createObject("Victim");
+  board().KiemCam(victim);
+  expectLifetime(copiesOf(board().KiemCamPhaiParticle).at(0), 5);
+  board().KiemToe(victim);
+  expectLifetime(copiesOf(board().KiemToePhaiParticle).at(0), 3);
+}
+
 TEST_F(EffectsTest, MissingClipsAndPresetsOnlySilenceAnEffect) {
   board().boomNoClip = {};
   board().tienroiClip.clear();
@@ -142,6 +219,7 @@ TEST_F(EffectsTest, TheRelayTurnsItsStylesIntoSoundShakeParticlesAndCrushing) {
       "styleAudio": "Style3", "rungStyle": "RungVuaDai", "ParStyle": "Particle4", "target": ".",
       "PhutStyle": "ParticlePhut1", "targetChum": "."}}},
     {"name": "Under", "position": [7, 5], "components": {"CircleShape": {}, "CrushCounter": {}}},
+    {"name": "UnderOnLayer2", "layer": 2, "position": [4, 5], "components": {"CircleShape": {}, "CrushCounter": {}}},
     {"name": "Beside", "position": [8, 5], "components": {"CircleShape": {}, "CrushCounter": {}}})");
   const AudioPlus& gadgets = *AudioPlus::Instance();
   object("Plain").send("PlayAll");
@@ -154,6 +232,7 @@ TEST_F(EffectsTest, TheRelayTurnsItsStylesIntoSoundShakeParticlesAndCrushing) {
   EXPECT_EQ(placeOf(ParticlePlus::Instance()->ParRam4), (Vec2{5, 5}));
   EXPECT_FALSE(ParticlePlus::Instance()->ParPhut1->alive());
   EXPECT_EQ(component<CrushCounter>("Under").blows, 1);
+  EXPECT_EQ(component<CrushCounter>("UnderOnLayer2").blows, 1);
   EXPECT_EQ(component<CrushCounter>("Beside").blows, 0);
 }
 

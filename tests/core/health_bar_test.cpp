@@ -1,3 +1,4 @@
+// The HP bar over an enemy.
 #include "core/health_bar.h"
 
 #include "tests/support/engine_test.h"

@@ -70,7 +70,7 @@ TEST_F(HubTest, UpgradesAndArtifactsDecideTheLevelsValues) {
       {R"("_LvDash": 5)", R"("d5LossTarget": true, "d5DropByDash": true, "MaxSkillDash": false)"},
       {R"("_LvDash": 10)", R"("MaxSkillDash": true, "DashCoolDown": 10)"},
       {R"("_LvTrans": 5)", R"("PlayerSpeedTrans": 900)"},
-      {R"("_LvKhang": 9)", R"("pushForce": 2600, "k10BoiNhanh": false)"},
+      {R"("_LvKhang": 9)", R"("pushForce": 2600, "k10BoiNhanh": false, "swimSpeed": 500)"},
       {R"("_LvKhang": 10)", R"("pushForce": 2600, "swimSpeed": 750)"},
       {R"("_LvHP": 9)", R"("Life": 7, "timeBV": 12)"},
       {R"("_LvHP": 4)", R"("Life": 7, "timeBV": 9)", boss},

@@ -1,3 +1,4 @@
+// The enemies', the hero's and the gadgets' sounds.
 #include "core/audio_enemy.h"
 #include "core/audio_player.h"
 #include "core/audio_plus.h"
@@ -124,6 +125,36 @@ TEST_F(SoundBanksTest, HisDeathCryFitsTheCauseAndSilencesHisOtherVoices) {
     EXPECT_THAT(clips, Contains(voice().AudioSource_Death->clip));
     EXPECT_FALSE(voice().AudioSource_Voice_Jump->isPlaying());
   }
+}
+
+TEST_F(SoundBanksTest, AHitEnemyCriesOutHalfTheTime) {
+  int cries = 0;
+  for (int i = 0; i < 1000; ++i) cries += sounds([&](Speaker& s) { enemies().Keu1Tieng(s, false); });
+  EXPECT_GT(cries, 450);
+  EXPECT_LT(cries, 550);
+}
+
+TEST_F(SoundBanksTest, ComingBackToACheckpointSometimesSpeaksOverTheDeathCry) {
+  int spoken = 0;
+  for (int i = 0; i < 100; ++i) {
+    voice().PlayerDie("Bang");
+    const int before = voice().AudioSource_Checkpoint->timesPlayed;
+    voice().ComebackCP();
+    const bool speaks = voice().AudioSource_Checkpoint->timesPlayed > before;
+    spoken += speaks;
+    EXPECT_EQ(voice().AudioSource_Death->isPlaying(), !speaks);
+  }
+  EXPECT_GT(spoken, 15);
+  EXPECT_LT(spoken, 45);
+}
+
+TEST_F(SoundBanksTest, TheHookBitesAFifthOfASecondAfterTheThrow) {
+  voice().PlayerPhiMoc();
+  EXPECT_EQ(voice().AudioSource_PhiMoc->clip, voice().AudioClip_PhiMoc);
+  runSeconds(0.18);
+  EXPECT_EQ(voice().AudioSource_PhiMoc->clip, voice().AudioClip_PhiMoc);
+  runSeconds(0.04);
+  EXPECT_EQ(voice().AudioSource_PhiMoc->clip, voice().AudioClip_MocDinh);
 }
 
 TEST_F(SoundBanksTest, GadgetPoolsTakeTurnsEvenForASilentCall) {

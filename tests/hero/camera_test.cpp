@@ -45,6 +45,26 @@ TEST_F(CameraTest, HisStateSteersTheTargetAndTheWindow) {
   }
 }
 
+TEST_F(CameraTest, TheTargetLooksUpHalfASecondAfterLandingAndDownAFifthAfterSitting) {
+  for (const auto& [seated, delay, goalY] : {std::tuple{false, 0.5, 3.f}, {true, 0.2, -5.f}}) {
+    SCOPED_TRACE(seated ? "seated" : "standing");
+    playLevel();
+    placeHero({0, 50});
+    heroBody().setKind(Body::Kind::Kinematic);
+    hero().Freezz = true;
+    hero().IsGrounded = true;
+    hero().Sitting = seated;
+    hero().timeTiepDat = now() + 100;
+    runSeconds(4);
+    ASSERT_NEAR(hero().camTarget->localPosition().y, 0, 0.01);
+    hero().timeTiepDat = now() - (delay - 0.1);
+    runFrames(3);
+    EXPECT_NEAR(hero().camTarget->localPosition().y, 0, 0.01);
+    runFrames(5);
+    EXPECT_GT(hero().camTarget->localPosition().y * goalY, 0.1);
+  }
+}
+
 TEST_F(CameraTest, WhileDyingTheTargetStaysAtTheDeathPlace) {
   playLevel();
   hero().isDieing = true;

@@ -73,6 +73,30 @@ TEST_F(ContactsTest, TouchingDownWithoutAnArrowQuartersHisSpeed) {
   }
 }
 
+TEST_F(ContactsTest, AContactLeftUnclassifiedIsClassifiedOnItsFifthStay) {
+  const struct {
+    Vec2 normal;
+    bool ground, wall, ceiling;
+  } cases[] = {{{0, 1}, true, false, false}, {{1, 0}, false, true, false}, {{0, -1}, false, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.normal));
+    freshInTheAir();
+    hero().FixStateTimer = 0;
+    hero().JumpForceCount = 0.02f;
+    heroBody().setVelocity({0, -1});
+    const ContactPoint point{heroAt(), c.normal};
+    const Contact contact{*object("Floor").get<Shape>(), {&point, 1}, {}};
+    for (int stay = 1; stay <= 5; ++stay) {
+      EXPECT_FALSE(hero().IsGrounded || hero().WallTouch || hero().JumpForceCount == 0) << stay;
+      hero().onContactStay(contact);
+    }
+    EXPECT_EQ(hero().IsGrounded, c.ground);
+    EXPECT_EQ(hero().GroundedToObjectsList.size(), c.ground ? 1u : 0u);
+    EXPECT_EQ(hero().WallTouch, c.wall);
+    EXPECT_EQ(hero().JumpForceCount == 0, c.ceiling);
+  }
+}
+
 TEST_F(ContactsTest, TheWatchdogLetsGoAfterFiveSilentSteps) {
   freshInTheAir();
   touch({0, 1});
@@ -243,6 +267,21 @@ TEST_F(ContactsTest, ASeatTakesHimUntilHeJumpsOut) {
   EXPECT_TRUE(component<BoxShape>("Seat").enabled());
   EXPECT_GT(heroAt().y, 3);
   EXPECT_LT(heroAt().x, -1);
+}
+
+TEST_F(ContactsTest, LeavingTheSeatUnseatsHimOnlyAFifthOfASecondAfterSittingDown) {
+  for (const auto& [wait, seated] : {std::pair{0.1, true}, {0.3, false}}) {
+    playLevel(R"({"template": "level/seat", "position": [20, 0]})");
+    placeHero({0, 30});
+    hero().BtnRightTG = true;  // The player holds an arrow.
+    const Contact seat{*object("Seat").get<Shape>(), {}, {}};
+    hero().onContactBegin(seat);
+    ASSERT_TRUE(hero().Sitting);
+    runSeconds(wait);
+    hero().onContactEnd(seat);
+    EXPECT_EQ(hero().Sitting, seated) << wait;
+    EXPECT_EQ(hero().Btn_Right_bool, !seated) << wait;
+  }
 }
 
 }  // namespace

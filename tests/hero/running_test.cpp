@@ -51,6 +51,37 @@ TEST_F(RunningTest, TheNewestArrowWinsAndItsReleaseLeavesNone) {
   EXPECT_EQ(heroBody().velocity().x, 0);
 }
 
+TEST_F(RunningTest, BothArrowsHeldNeitherStopNorDriveHim) {
+  playLevel();
+  keyDown(Key::Right);
+  runSeconds(2);
+  const float running = heroBody().velocity().x;
+  ASSERT_GT(running, 10);
+  hero().Btn_Left_bool = true;  // As the hub may leave them.
+  runFrames(3);
+  EXPECT_GT(heroBody().velocity().x, 0.8f * running);
+  EXPECT_LT(heroBody().velocity().x, 0.95f * running);
+  EXPECT_TRUE(hero().PlayerLooksRight);
+}
+
+TEST_F(RunningTest, TheEndOfAHurtBringsBackTheNormalSpeedUnlessASlowStateHoldsIt) {
+  playLevel();
+  for (bool swimming : {false, true}) {
+    ZekriMovementScript& h = hero();
+    h.Swimming = swimming;
+    h.isHurt = true;
+    h.PlayerSpeed = h.hurtSpeed;
+    h.hurtTime = now() + 0.5f;
+    runSeconds(0.45);
+    EXPECT_TRUE(h.isHurt);
+    EXPECT_EQ(h.PlayerSpeed, h.hurtSpeed);
+    runSeconds(0.1);
+    EXPECT_FALSE(h.isHurt);
+    EXPECT_EQ(h.PlayerSpeed, swimming ? h.hurtSpeed : h.PlayerSpeedtg) << swimming;
+    h.Swimming = false;
+  }
+}
+
 TEST_F(RunningTest, SlowStatesStartAtAThirdOfTheSpeed) {
   playLevel();
   hero().tgtrans = 100;
@@ -83,6 +114,18 @@ TEST_F(RunningTest, AJumpHoldsItsSpeedForTenStepsWhateverTheFrameRate) {
   }
   EXPECT_GT(heights[0], 3);
   EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights[0], 0.05)));
+}
+
+TEST_F(RunningTest, OnASlopeHeJumpsAlongHisOwnUp) {
+  playLevel(R"({"template": "level/ground", "components": {"Terrain": {"cell": [5, 5], "rows": ["<<#"]}}})");
+  standHero({5, 2.7f});
+  runSeconds(0.5);
+  const float lean = toRadians(hero().object().rotation().angle());
+  ASSERT_GT(lean, 0.4f);
+  const Vec2 before = heroBody().velocity();
+  hero().Button_Jump_press();
+  const Vec2 up{-std::sin(lean), std::cos(lean)};
+  EXPECT_THAT(heroBody().velocity(), IsNear(Vec2{before.x, 0} + up * hero().JumpForce, 0.2));
 }
 
 TEST_F(RunningTest, OffALedgeHeHasTwoJumpsAndNoThird) {
@@ -178,6 +221,16 @@ TEST_F(OnScreenButtonsTest, TheMouseHoldsAnArrowAndSlidesToTheOther) {
   EXPECT_TRUE(hero().Btn_Left_bool && !hero().Btn_Right_bool && lit("Left") && !lit("Right"));
   send(MouseEvent{PointerAction::Release, left});
   EXPECT_FALSE(hero().Btn_Left_bool || hero().Btn_Right_bool || lit("Left"));
+}
+
+TEST_F(OnScreenButtonsTest, AFingerSlidesFromTheLeftArrowToTheRight) {
+  const Vec2 left = onScreen("Arrows/Left"), right = onScreen("Arrows/Right");
+  send(TouchEvent{PointerAction::Press, left, 1});
+  EXPECT_TRUE(hero().Btn_Left_bool && !hero().Btn_Right_bool);
+  send(TouchEvent{PointerAction::Move, right, 1});
+  EXPECT_TRUE(hero().Btn_Right_bool && !hero().Btn_Left_bool);
+  send(TouchEvent{PointerAction::Release, right, 1});
+  EXPECT_FALSE(hero().Btn_Left_bool || hero().Btn_Right_bool);
 }
 
 TEST_F(OnScreenButtonsTest, ARestingFingerKeepsItsArrowWhileAnotherJumps) {

@@ -1,6 +1,7 @@
 // Scene files, templates, data assets and dumps.
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/scene_reader.h"
 #include "tests/platform/probe.h"
 
 namespace platform {
@@ -61,6 +62,10 @@ TEST_F(DataTest, ABadSceneNamesFileObjectAndFieldAndLeavesTheCurrentOne) {
       {R"("components": {"Probe": {"counter": 1}})", {"Probe.counter", "cannot be authored"}},
       {R"("components": {"Probe": {"number": 1.5}})", {"Probe.number", "whole number"}},
       {R"("components": {"Probe": {"number": 9999999999}})", {"Probe.number", "whole number"}},
+      {R"("components": {"Probe": {"number": -9999999999}})",
+       {"Probe.number", "-9999999999 is out of range"}},
+      {R"("components": {"Probe": {"tuning": {"speed": 1e308}}})",
+       {"Probe.tuning.speed", "1e+308 is out of range"}},
       {R"("components": {"Probe": {"color": "#12345g"}})", {"Probe.color", "#rrggbb"}},
       {R"("components": {"Probe": {"target": "../Gone"}})", {"Probe.target", "no object \"../Gone\""}},
       {R"("components": {"Probe": {"others": ["c"]}}, "children": [{"name": "c"}])",
@@ -83,6 +88,35 @@ TEST_F(DataTest, ABadSceneNamesFileObjectAndFieldAndLeavesTheCurrentOne) {
   }
   EXPECT_EQ(takeTrace(), "");
   EXPECT_TRUE(findByName("survivor"));
+}
+
+TEST_F(DataTest, AChainOfTemplatesTooLongForTheStackIsRefusedAtItsFirstFile) {
+  // Each file builds on the next: by its template, or by a template that it copies.
+  auto link = [](const std::string& kind, const std::string& name, const std::string& next) {
+    return kind == "placed" ? R"({"name": ")" + name + R"(", "template": ")" + next + "\"}"
+                            : R"({"name": ")" + name + R"(", "components": {"Probe": {"target": "template:)" +
+                                  next + "\"}}}";
+  };
+  for (const std::string kind : {"placed", "copied"}) {
+    for (int depth : {kDeepestTemplates - 1, 5000}) {
+      const std::string chain = joinText("chain/", kind, depth, '_');
+      for (int file = 0; file + 1 < depth; ++file)
+        engine.files().provide(joinText("templates/", chain, file, ".json"),
+                               link(kind, "Link", joinText(chain, file + 1)));
+      engine.files().provide(joinText("templates/", chain, depth - 1, ".json"), R"({"name": "End"})");
+      const bool opened = tryOpenObjects(link(kind, "Top", chain + '0'));
+      EXPECT_EQ(opened, depth < kDeepestTemplates) << kind << depth;
+      if (opened) continue;
+      EXPECT_THAT(takeErrors(),
+                  testing::AllOf(testing::ContainsRegex("^scenes/inline[0-9]+.json: object \"Top\""),
+                                 HasSubstr("templates/" + chain + "0.json: templates nest more than")));
+    }
+  }
+}
+
+TEST_F(DataTest, AnObjectWithoutANameIsNamedByItsTemplateInErrors) {
+  EXPECT_FALSE(tryOpenObjects(R"({"name": "Top", "children": [{"template": "probes/gone"}]})"));
+  EXPECT_THAT(takeErrors(), HasSubstr("object \"Top/gone\""));
 }
 
 TEST_F(DataTest, AFileThatIsNotSoundJsonIsRefused) {

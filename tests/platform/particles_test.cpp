@@ -1,3 +1,4 @@
+// Particle emitters.
 #include "platform/particles.h"
 
 #include "tests/platform/screen_test.h"

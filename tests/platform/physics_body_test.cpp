@@ -1,6 +1,7 @@
 // Bodies and joints, and how they and their objects follow each other.
 #include <limits>
 
+#include "platform/box2d/twins.h"
 #include "tests/platform/physics_test.h"
 
 namespace platform {
@@ -260,6 +261,25 @@ TEST_F(BodyTest, BadFieldsAreRefusedByName) {
     EXPECT_FALSE(tryOpenObjects(R"({"name": "a", "components": {)" + components + "}}"));
     EXPECT_THAT(takeErrors(), testing::AllOf(HasSubstr(R"(object "a")"), HasSubstr(complaint)));
   }
+}
+
+TEST_F(BodyTest, ABodyWhoseMotionTurnsNonFiniteIsReportedAndFrozenWhereItWas) {
+  openOnFloor(joinText(kCrate, R"(, {"name": "falling", "position": [0, 8], "components": {
+      "Body": {}, "BoxShape": {}}})"));
+  runFrames(5);
+  const Vec2 stopped = at("falling");
+  // A force beyond what Box2D can take, which makes its speed no longer a number.
+  box2d::BodyTwin::of(body("falling"))
+      .simulated()
+      .ApplyForceToCenter({std::numeric_limits<float>::infinity(), 0}, true);
+  runFrames(1);
+  EXPECT_THAT(takeErrors(), HasSubstr("object \"falling\": Body: the Body's motion is no longer finite"));
+  runSeconds(1);
+  EXPECT_EQ(at("falling"), stopped);
+  EXPECT_EQ(body("falling").velocity(), Vec2{});
+  EXPECT_THAT(at("crate"), IsNear(Vec2{0, 0.5f}, 0.05));
+  EXPECT_TRUE(castRay({0, 20}, {0, -1}, 30));
+  EXPECT_EQ(takeErrors(), "");
 }
 
 TEST_F(JointTest, AHingeSwingsToItsLimitWhichIsMirroredWithItsObject) {

@@ -1,3 +1,4 @@
+// The description of the probe component and its tuning.
 #include "tests/platform/probe.h"
 
 #include "platform/describe.h"

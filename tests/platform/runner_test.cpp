@@ -44,28 +44,50 @@ TEST_F(RunnerTest, TheSameSeedAndInputGiveTheSameRun) {
   EXPECT_EQ((*hero)["components"]["ZekriMovementScript"]["Btn_Right_bool"], true);
 }
 
-TEST_F(RunnerTest, OnlyDumpsGoToStandardOutputAndTheSaveGoesToTheUsersFolder) {
+TEST_F(RunnerTest, OnlyDumpsGoToStandardOutputAndAHeadlessRunSavesOnlyWhereItIsTold) {
   const ProgramResult result = run("--fps 10 --frames 5 --dump-at 0.25,0,0.5 --dump-store");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::vector<Json> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(Json({lines[0]["t"], lines[1]["t"], lines[2]["t"]}), Json({0, 0.3, 0.5}));
   EXPECT_EQ(lines[3]["_LvKhang"], 8);
-  EXPECT_EQ(Store(folder.file("data/zekri/save.db")).readInt("_LvKhang"), 8);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("data")));
+
+  const std::string save = folder.file("save.db");
+  ASSERT_EQ(run("--frames 5 --save " + save).exitCode, 0);
+  EXPECT_EQ(Store(save).readInt("_LvKhang"), 8);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("data")));
+}
+
+TEST_F(RunnerTest, TheSaveFileLivesInTheUsersDataFolder) {
+  setenv("XDG_DATA_HOME", folder.file("data").c_str(), 1);
+  EXPECT_EQ(defaultSavePath(), folder.file("data/zekri/save.db"));
+  unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(RunnerTest, BadArgumentsAndFilesStopItWithAClearError) {
   const struct {
     std::string options;
     int exitCode;
-    const char* error;
+    std::string error;
   } cases[] = {
       {"--speed 2", 2, "unknown option --speed"},
       {"--seed", 2, "--seed needs a value"},
       {"--fps 0", 2, "--fps needs a number"},
       {"--dump-at 1,x", 2, "--dump-at needs a number"},
+      {"--seconds 1e999", 2, "--seconds: 1e999 is out of range"},
+      {"--frames 1e+308", 2, "--frames: 1e+308 is out of range"},
+      {"--fps 99999999999", 2, "--fps: 99999999999 is out of range"},
+      {"--seconds 1 --dump-at 0.5,2", 1, "--dump-at 2: the run ends before that, at 1 s"},
+      {"--fps 10 --dump-at 0.5", 1, "--dump-at 0.5: the run ends before that, at 0.1 s"},
+      {"--dump-at 0.5", 1, "--dump-at 0.5: the run ended before it"},
+      {"--seconds 1 --screenshot " + folder.file("shot.png") + "@2", 1, "the run ends before that, at 1 s"},
+      {"--screenshot " + folder.file("nothing/shot.png") + "@0", 1,
+       "cannot write into the folder " + folder.file("nothing")},
       {"--scene nowhere", 1, "scenes/nowhere.json"},
-      {"--assets " + folder.file("nothing"), 1, "data/game.json"},
+      {"--assets " + folder.file("nothing"), 1, "--assets " + folder.file("nothing") + ": no such folder"},
+      {"--assets " + std::filesystem::path(folder.write("empty/note.txt", "")).parent_path().native(), 1,
+       "--assets " + folder.file("empty") + ": data/game.json"},
       {"--input " + folder.file("nothing"), 1, "cannot open the input script"},
       {"--save " + folder.file("nothing/save.db"), 1, "will not be saved"},
   };

@@ -1,3 +1,4 @@
+// Clips, speakers and the mixer.
 #include "platform/sound.h"
 
 #include "platform/sound/mixer.h"

@@ -1,8 +1,10 @@
+// The save file.
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "tests/support/engine_test.h"
@@ -55,6 +57,13 @@ TEST_F(StoreTest, ValuesKeepTheirTypeAndOnlySavedChangesLast) {
     EXPECT_EQ(store.readInt(notAnInt), 0);
   EXPECT_EQ(store.readFloat("int"), 0);
   EXPECT_EQ(store.readText("int"), "");
+  const std::string errors = takeErrors();
+  EXPECT_THAT(errors, testing::AllOf(HasSubstr("\"float\" is a fraction, not a whole number"),
+                                     HasSubstr('"' + hostile + "\" is a text, not a whole number"),
+                                     HasSubstr("\"int\" is a whole number, not a fraction")));
+  EXPECT_THAT(errors, testing::Not(HasSubstr("missing")));
+  EXPECT_EQ(store.readInt("float"), 0);
+  EXPECT_EQ(takeErrors(), "");
 }
 
 TEST_F(StoreTest, ACleanQuitSaves) {
@@ -95,6 +104,58 @@ TEST_F(StoreTest, EveryDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(contentOf(path + suffix), content);
     EXPECT_TRUE(Store(path).has("new"));
   }
+}
+
+TEST_F(StoreTest, AFileThatIsNotASaveOfOursIsKeptAsideExactlyAsFound) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"CREATE TABLE notes(text)", ".bad"},
+      {"CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value, stamp) WITHOUT ROWID", ".bad2"},
+      {"CREATE TABLE kv(key, value)", ".bad3"},
+      {"CREATE VIEW kv AS SELECT 'a' AS key, 1 AS value", ".bad4"},
+      {"CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+       "INSERT INTO kv VALUES('_Gold', 5);"
+       "CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no'); END",
+       ".bad5"},
+      {"PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+       "CREATE INDEX byValue ON kv(value)",
+       ".bad6"},
+  };
+  for (const auto& [schema, suffix] : cases) {
+    std::filesystem::remove(path);
+    connect(schema);
+    const std::string found = contentOf(path);
+    {
+      Store store(path);
+      EXPECT_THAT(takeErrors(), testing::AllOf(HasSubstr("not ours"), HasSubstr(path + suffix))) << schema;
+      EXPECT_TRUE(store.entries().empty());
+      store.writeInt("new", 1);
+      EXPECT_TRUE(store.save());
+    }
+    EXPECT_EQ(contentOf(path + suffix), found) << schema;
+    EXPECT_TRUE(Store(path).has("new"));
+  }
+}
+
+TEST_F(StoreTest, ASaveThatCannotBeWrittenIsReadAndSaysOnceThatProgressIsNotKept) {
+  {
+    Store store(path);
+    store.writeInt("_Gold", 5);
+    store.save();
+  }
+  // Written by a newer SQLite, which lets older ones only read it.
+  std::string newer = contentOf(path);
+  newer[18] = 3;
+  folder.write("save.db", newer);
+  {
+    Store store(path);
+    EXPECT_EQ(store.readInt("_Gold"), 5);
+    EXPECT_THAT(takeErrors(), testing::AllOf(HasSubstr("cannot be written"), HasSubstr("will not be saved")));
+    store.writeInt("_Gold", 6);
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.save());
+  }
+  EXPECT_EQ(takeErrors(), "");
+  EXPECT_EQ(contentOf(path), newer);
 }
 
 TEST_F(StoreTest, AFailedSaveSaysSoAndIsMadeUpByTheNext) {

@@ -1,3 +1,4 @@
+// Pictures, labels and buttons, and the pointers on them.
 #include "platform/ui.h"
 
 #include "tests/platform/screen_test.h"

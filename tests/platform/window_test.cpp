@@ -162,7 +162,7 @@ TEST_F(ScreenshotTest, WhatCannotBeDoneIsAnError) {
   const std::tuple<std::string, std::string, int, const char*> cases[] = {
       {"", "--headless --screenshot a.png", 2, "needs FILE@T"},
       {"", "--headless" + shotAt("no/folder.png", 0), 1, "cannot write"},
-      {"", "--headless" + shotAt("late.png", 5), 1, "the run ended before 5 s"},
+      {"", "--headless" + shotAt("late.png", 5), 1, "late.png@5: the run ends before that"},
       {"env -i ASAN_OPTIONS=detect_leaks=0", "", 1, "cannot open a window"}};
   for (const auto& [prefix, options, exitCode, problem] : cases) {
     const ProgramResult result = playDemo(prefix, options);

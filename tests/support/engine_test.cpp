@@ -1,3 +1,4 @@
+// The shared test fixture: the engine, the log check, scenes and input.
 #include "tests/support/engine_test.h"
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// The level fixture: the shared templates on a floor, and the hero's helpers.
 #include "tests/support/level_test.h"
 
 #include "platform/ui.h"
