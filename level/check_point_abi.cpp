@@ -1,3 +1,4 @@
+// The ability checkpoint's handlers: it opens the roulette once.
 #include "level/check_point_abi.h"
 
 #include "level/gadget_kit.h"

@@ -1,3 +1,4 @@
+// The boss checkpoint's handlers: it shows the arena and the boss's health once.
 #include "level/check_point_boss.h"
 
 #include "level/gadget_kit.h"

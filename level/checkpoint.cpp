@@ -1,3 +1,4 @@
+// The checkpoint's handlers: the first pass sets the respawn point and raises the flag.
 #include "level/checkpoint.h"
 
 #include "hero/zekri_movement_script.h"

@@ -1,3 +1,4 @@
+// The portal gate's timeline: lightning, the hero sent off, the portal shown.
 #include "level/con_portal.h"
 
 #include "hero/zekri_movement_script.h"

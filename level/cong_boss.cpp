@@ -1,3 +1,4 @@
+// The arena gate's handlers: it opens for the hero, and once the fight is on it shuts behind him.
 #include "level/cong_boss.h"
 
 #include "level/gadget_kit.h"

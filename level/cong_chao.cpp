@@ -1,3 +1,4 @@
+// The exit gate's handlers: the message its kind names, sent to the hero once.
 #include "level/cong_chao.h"
 
 #include "hero/zekri_movement_script.h"

@@ -1,3 +1,4 @@
+// The plate door's travel between its shut and open places.
 #include "level/cua_da_de_cua.h"
 
 #include "level/gadget_kit.h"

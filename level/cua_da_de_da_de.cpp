@@ -1,3 +1,4 @@
+// The pressure plate's handlers: a crate resting on it holds its door open.
 #include "level/cua_da_de_da_de.h"
 
 #include "level/cua_da_de_cua.h"

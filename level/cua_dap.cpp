@@ -1,3 +1,4 @@
+// The kick door's handlers: the kick, the opening and the clearing of its boards.
 #include "level/cua_dap.h"
 
 #include "core/audio_plus.h"

@@ -1,3 +1,4 @@
+// The kicked lever's handlers: the kick, its turn and its one mover set going.
 #include "level/cua_dap_can_gat.h"
 
 #include "core/main_events_log.h"

@@ -1,3 +1,4 @@
+// The kicked lever with several targets: the kick, its turn and the signal to each.
 #include "level/cua_dap_can_gat_nhieu_target.h"
 
 #include "core/main_events_log.h"

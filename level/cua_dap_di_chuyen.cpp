@@ -1,3 +1,4 @@
+// The lever's mover: its travel to the goal once signalled.
 #include "level/cua_dap_di_chuyen.h"
 
 #include "level/gadget_kit.h"

@@ -1,3 +1,4 @@
+// The key door's handlers: the key-action button, the key spent and the lift.
 #include "level/cua_key_new.h"
 
 #include "core/main_events_log.h"

@@ -1,3 +1,4 @@
+// The key door's animation events, relayed as sounds and a ground shake.
 #include "level/cua_key_rung.h"
 
 #include "core/audio_plus.h"

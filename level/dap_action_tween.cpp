@@ -1,3 +1,4 @@
+// The kicked lever that plays its targets' tweens.
 #include "level/dap_action_tween.h"
 
 #include "core/main_events_log.h"

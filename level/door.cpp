@@ -1,3 +1,4 @@
+// The door's handlers: the action button, the lock, the opening and its burst lock.
 #include "level/door.h"
 
 #include "core/main_events_log.h"

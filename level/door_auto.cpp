@@ -1,3 +1,4 @@
+// The walk-through gate's triggers: opening as he comes, shutting behind him.
 #include "level/door_auto.h"
 
 #include "core/audio_plus.h"

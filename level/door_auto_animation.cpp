@@ -1,3 +1,4 @@
+// The walk-through gate's animation events, relayed as sounds and a ground shake.
 #include "level/door_auto_animation.h"
 
 #include "core/audio_plus.h"

@@ -1,3 +1,4 @@
+// The exit surface's handlers: the first touch by the hero finishes the level.
 #include "level/finish.h"
 
 #include "core/main_events_log.h"

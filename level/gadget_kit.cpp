@@ -1,3 +1,4 @@
+// The helpers the level gadgets share: the hero, the action button, kicks and bounded moves.
 #include "level/gadget_kit.h"
 
 #include "core/main_events_log.h"

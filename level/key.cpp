@@ -1,3 +1,4 @@
+// The key's handlers: taken once by the hero, with a flash.
 #include "level/key.h"
 
 #include "core/effect_controller.h"

@@ -1,3 +1,4 @@
+// The kill zone's handlers: the hero dies on touching it, enemies pass.
 #include "level/kill_zone.h"
 
 #include "hero/zekri_movement_script.h"

@@ -1,3 +1,4 @@
+// The flying hook's handlers: one flight of its carrier along the path.
 #include "level/moc_bay.h"
 
 #include "hero/zekri_movement_script.h"

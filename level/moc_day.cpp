@@ -1,3 +1,4 @@
+// The rope anchor's handlers: the button, the chain throw, the flight and the collider's return.
 #include "level/moc_day.h"
 
 #include "core/main_events_log.h"

@@ -1,3 +1,4 @@
+// The hanging start's handlers: the button offered, and withdrawn after use.
 #include "level/moc_treo_start.h"
 
 #include "core/main_events_log.h"
