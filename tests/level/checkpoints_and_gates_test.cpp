@@ -139,6 +139,16 @@ TEST_F(CheckpointsAndGatesTest, TheFinishStoneFindsANewHubByItsTag) {
   EXPECT_EQ(stone.mainEventLogScript, MainEventsLog::Instance());
 }
 
+TEST_F(CheckpointsAndGatesTest, TheFinishStoneEndsTheLevelOnTheFinishBoard) {
+  playLevel(R"({"name": "Stone", "template": "level/finish", "position": [0, 0.2]})");
+  standHero({0, 0.4f});
+  EXPECT_TRUE(hub().levelFinished);
+  EXPECT_FALSE(hub().mayPause());
+  EXPECT_FALSE(hub().FinishCavas->switchedOn());
+  EXPECT_TRUE(runUntil([&] { return hub().FinishCavas->switchedOn(); }, 5));
+  EXPECT_EQ(takeErrors(), "");
+}
+
 TEST_F(CheckpointsAndGatesTest, AKillZoneIsInvisibleInPlay) {
   playLevel(R"({"name": "Pit", "template": "level/kill_zone", "position": [0, 0.5], "scale": [4, 1]},
     {"name": "Soldier", "tag": "Enemy", "position": [0, 3],

@@ -96,6 +96,84 @@ TEST_F(DoorsTest, LeavingBeforeOpeningUnbindsOnlyWhatIsBoundToThisDoor) {
   EXPECT_EQ(hub().targetActive, Ref<Object>(elsewhere));
 }
 
+// Through the hub's own buttons: the attack button stands in for the action button at a door.
+TEST_F(DoorsTest, TheAttackButtonRefusesALockedDoorUntilAKeyIsPickedUpAndTheIconGoesWithTheLastKey) {
+  playLevel(R"({"name": "Door", "template": "level/locked_door"},
+    {"name": "Key", "template": "level/key", "position": [-8, 1]})");
+  Object& keyIcon = hub().KeyUi->object();
+  const Speaker& keySound = *hub().AudioSource_Key;
+  standHero({-1, 0});
+  ASSERT_TRUE(hub().acting);
+  EXPECT_TRUE(hub().buttonAction->switchedOn());
+  EXPECT_FALSE(hub().buttonActack->switchedOn());
+  EXPECT_EQ(hub().targetActive, Ref<Object>(object("Door")));
+
+  tapKey(Key::S);
+  runFrames(2);
+  EXPECT_FALSE(door().opened);
+  EXPECT_EQ(keySound.timesPlayed, 1) << "the refusal sounds";
+  EXPECT_TRUE(hub().acting) << "a refused door keeps the button";
+  EXPECT_TRUE(hub().buttonAction->switchedOn());
+  EXPECT_EQ(hub().targetActive, Ref<Object>(object("Door")));
+
+  standHero({-8, 0});
+  EXPECT_EQ(hub().key, 1);
+  EXPECT_TRUE(keyIcon.active());
+  EXPECT_FALSE(hub().acting) << "away from the door the attack button is back";
+  EXPECT_TRUE(hub().buttonActack->switchedOn());
+
+  standHero({-1, 0});
+  ASSERT_TRUE(hub().acting);
+  tapKey(Key::S);
+  runFrames(2);
+  EXPECT_TRUE(door().opened);
+  EXPECT_EQ(hub().key, 0);
+  EXPECT_FALSE(keyIcon.active()) << "the icon goes with the last key";
+  EXPECT_FALSE(hub().acting) << "a one-use door gives the button back as it opens";
+  EXPECT_TRUE(hub().buttonActack->switchedOn());
+  EXPECT_FALSE(hub().buttonAction->switchedOn());
+  runSeconds(door().Delay + 0.05);
+  EXPECT_FALSE(blocks());
+}
+
+TEST_F(DoorsTest, TheKeyIconStaysWhileKeysAreLeftAndAKeyDoorShowsTheKeyButton) {
+  playLevel(R"({"name": "Door", "template": "level/key_door"})");
+  hub().AnKey();
+  hub().AnKey();
+  standHero({-1, 0});
+  EXPECT_TRUE(hub().buttonActionKey->switchedOn());
+  EXPECT_FALSE(hub().buttonAction->switchedOn());
+  tapKey(Key::S);
+  runFrames(2);
+  EXPECT_TRUE(component<CuaKeyNew>("Door").opened);
+  EXPECT_EQ(hub().key, 1);
+  EXPECT_TRUE(hub().KeyUi->object().active()) << "one key is left";
+  EXPECT_FALSE(hub().buttonActionKey->switchedOn());
+  EXPECT_TRUE(hub().buttonActack->switchedOn());
+}
+
+// Two doors whose triggers are closer than the hero is wide: leaving the first after entering the
+// second leaves the button with the second, and the attack button opens that one.
+TEST_F(DoorsTest, LeavingOneOfTwoTouchingDoorsKeepsTheButtonOnTheOther) {
+  playLevel(R"({"name": "Far", "template": "level/door", "position": [-3, 0]},
+    {"name": "Door", "template": "level/door", "position": [0.5, 0]})");
+  standHero({-2.1f, 0});
+  ASSERT_EQ(hub().targetActive, Ref<Object>(object("Far")));
+  ASSERT_FALSE(door().activeed);
+  keyDown(Key::Right);
+  ASSERT_TRUE(runUntil([&] { return !component<Door>("Far").activeed; }, 2));
+  keyUp(Key::Right);
+  runFrames(2);
+  EXPECT_TRUE(door().activeed);
+  EXPECT_TRUE(hub().acting);
+  EXPECT_TRUE(hub().buttonAction->switchedOn());
+  EXPECT_EQ(hub().targetActive, Ref<Object>(object("Door")));
+  tapKey(Key::S);
+  runFrames(2);
+  EXPECT_TRUE(door().opened);
+  EXPECT_FALSE(component<Door>("Far").opened);
+}
+
 TEST_F(DoorsTest, AKeyDoorSpendsAKeyAndRisesOutOfTheWay) {
   for (const auto& [keys, opens] : {std::pair{0, false}, {1, true}}) {
     playLevel(R"({"name": "Door", "template": "level/key_door"})");

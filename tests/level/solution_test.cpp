@@ -9,8 +9,8 @@ namespace {
 
 using SolutionTest = LogTest;
 
-TEST_F(SolutionTest, TheFirstLevelsScriptReachesTheExitTheSameWayEachTime) {
-  const std::string command = ZEKRI_PROGRAM " --headless --scene b1 --save :memory: --seconds 29.5 --dump-at 29.3 "
+TEST_F(SolutionTest, TheFirstLevelsScriptEndsOnTheFinishBoardTheSameWayEachTime) {
+  const std::string command = ZEKRI_PROGRAM " --headless --scene b1 --save :memory: --seconds 34 --dump-at 33.8 "
                                             "--input " ZEKRI_FIXTURES "/../levels/b1.txt";
   const ProgramResult first = runCommand(command);
   ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -25,6 +25,8 @@ TEST_F(SolutionTest, TheFirstLevelsScriptReachesTheExitTheSameWayEachTime) {
   EXPECT_EQ(named("Checkpoint")["components"]["Checkpoint"]["action"], true);
   EXPECT_EQ(named("Plate")["components"]["CuaDaDeDaDe"]["activeed"], true);
   EXPECT_EQ(named("ExitGate")["components"]["CongChao"]["sended"], true);
+  EXPECT_EQ(named("Hub")["components"]["MainEventsLog"]["levelFinished"], true);
+  EXPECT_EQ(named("FinishBoard")["active"], true) << "the run ends on the finish board";
 }
 
 }  // namespace
