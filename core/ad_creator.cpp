@@ -1,3 +1,4 @@
+// The ads front: initialising the ads service, showing a rewarded video and handing out the gift.
 #include "core/ad_creator.h"
 
 #include "core/by_name.h"

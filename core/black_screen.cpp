@@ -1,3 +1,4 @@
+// The black screen relay.
 #include "core/black_screen.h"
 
 #include "core/main_events_log.h"

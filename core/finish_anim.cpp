@@ -1,3 +1,4 @@
+// The finish board counters.
 #include "core/finish_anim.h"
 
 #include "platform/describe.h"

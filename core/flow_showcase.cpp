@@ -1,3 +1,4 @@
+// The flow showcase buttons and the stand-in finish line.
 #include "core/flow_showcase.h"
 
 #include "core/ad_creator.h"
