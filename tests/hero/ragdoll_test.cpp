@@ -40,7 +40,7 @@ TEST_F(RagdollTest, ALyingRagdollKeepsItsLimbs) {
   Object& ragdoll = findAllByType<Ragdoll3>().front()->object();
   runSeconds(1.5);
   for (const Ref<BreakJoint>& limb : limbsOf(ragdoll))
-    if (limb->joint) EXPECT_TRUE(limb->joint->enabled()) << limb->object().name();
+    EXPECT_TRUE(!limb->joint || limb->joint->enabled()) << limb->object().name();
 }
 
 TEST_F(RagdollTest, ALimbBleedsAtMostThirtyTimes) {
@@ -51,7 +51,7 @@ TEST_F(RagdollTest, ALimbBleedsAtMostThirtyTimes) {
   }
   runFrames(60);
   for (const Ref<BreakJoint>& limb : limbsOf(ragdoll))
-    if (!limb->body) EXPECT_EQ(limb->counterblood, 30) << limb->object().name();
+    EXPECT_EQ(limb->counterblood, limb->body ? 0 : 30) << limb->object().name();
 }
 
 TEST_F(RagdollTest, TornLimbsStopMeetingTheListedParts) {

@@ -216,10 +216,10 @@ TEST_F(RespawnTest, ABlastThrowsALyingBodyApartFromTheHerosLastBlastPoint) {
   ready();
   hero().ZekriBiTrapDam();
   ASSERT_EQ(lyingRagdolls().size(), 1u);
-  Object& lying = lyingRagdolls()[0]->object();
-  lying.find("Torso")->send("Exp", Vec3{});
+  const Ref<Object> lying = lyingRagdolls()[0]->object();
+  lying->find("Torso")->send("Exp", Vec3{});
   runFrames(1);
-  EXPECT_TRUE(lying.beingDestroyed() || lyingRagdolls().empty());
+  EXPECT_FALSE(lying) << "the lying ragdoll is gone";
   EXPECT_EQ(blastRagdolls().size(), 1u);
 }
 
