@@ -270,5 +270,30 @@ TEST_F(DamageTest, AKnockedDownHeroThrownUpTakesControlButStaysDown) {
   EXPECT_TRUE(hero().ngaNgua);
 }
 
+TEST_F(DamageTest, PickupsShowAtTheirPlaceOrAtHimAndCountOnTheHub) {
+  const Vec3 far{heroAt().x + 6, 4, 0};
+  const EffectController& board = *hero().effController;
+  const struct {
+    const char* pickup;
+    Hit take;
+    Ref<Emitter> effect;
+    bool atPickup;
+    std::function<int()> counter;
+  } cases[] = {
+      {"gold", [&](auto& h) { h.AnTien(far); }, board.TienVang, true, [&] { return hub().coin; }},
+      {"money bag", [&](auto& h) { h.AnTienTo(far); }, board.TienVang, true, [&] { return hub().coin; }},
+      {"life", [&](auto& h) { h.AnMau(far); }, board.AnMauParticle, false, [&] { return hub().Life; }},
+      {"diamond", [&](auto& h) { h.AnDM(far); }, board.DMparticle, false, [&] { return hub().dM; }},
+      {"scroll", [&](auto& h) { h.AnScroll(far); }, board.LightParticle, false, [&] { return hub().newScroll; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pickup);
+    const int before = c.counter();
+    c.take(hero());
+    EXPECT_GT(c.counter(), before);
+    EXPECT_THAT(c.effect->object().position(), IsNear(c.atPickup ? far : hero().object().position(), 0.001));
+  }
+}
+
 }  // namespace
 }  // namespace game
