@@ -76,6 +76,12 @@ void Ragdoll3::onStart() {
   if (ivent && mask) mask->setRotation(Rotation::fromAngles({0, 180, -mask->rotation().angle()}));
 }
 
+std::string BreakJoint::problem() const {
+  if (!object().get<Body>()) return "a limb needs a Body";
+  if (!body && !object().get<Hinge>()) return "a limb that is not the trunk needs a Hinge";
+  return {};
+}
+
 void BreakJoint::onCreate() { enemyTransform = object(); }
 
 void BreakJoint::onStart() {
@@ -93,7 +99,7 @@ void BreakJoint::onStep() {
   else if (!target)
     target = object();
   distance = (object().position() - target->position()).length();
-  if (distance == 0 || distance > range || distance <= stop || !rb) return;
+  if (distance == 0 || distance > range || distance <= stop) return;
 
   rb->setLockX(false);
   rb->setLockRotation(false);
@@ -104,12 +110,10 @@ void BreakJoint::tear() {
   rb->setKind(Body::Kind::Dynamic);
   callAfter("IgnoreCollision", 0.1f);
   if (body) return;
-  if (joint) {
-    joint->setEnabled(false);
-    if (blood && counterblood < kMostBloodPerLimb) {
-      ++counterblood;
-      copyObject(*blood, joint->anchorPoint()).destroy(1);
-    }
+  joint->setEnabled(false);
+  if (blood && counterblood < kMostBloodPerLimb) {
+    ++counterblood;
+    copyObject(*blood, joint->anchorPoint()).destroy(1);
   }
   if (const Ref<HurtSound> cry = object().get<HurtSound>()) cry->PlayHurt();
 }

@@ -59,6 +59,7 @@ class BreakJoint : public Component {
   void onStart() override;
   void onStep() override;
   void IgnoreCollision();
+  std::string problem() const;
 
  private:
   void tear();

@@ -301,5 +301,18 @@ TEST_F(RespawnTest, CorpsesAndRagdollsWearTheChosenMask) {
   }
 }
 
+TEST_F(RespawnTest, AHeroWithoutHisBodiesIsRefusedNamingTheField) {
+  for (const char* field : {"ragdoll1", "ragdoll2", "ragdollExp", "ragdollTotal"}) {
+    SCOPED_TRACE(field);
+    EXPECT_FALSE(tryOpenObjects(joinText(R"({"template": "core/hub"}, {"template": "core/camera_rig"},
+        {"template": "core/backdrop"}, {"template": "core/effects"}, {"template": "core/sounds"},
+        {"template": "hero/hero", "components": {"ZekriMovementScript": {")",
+                                         field, R"(": null}}})")));
+    EXPECT_THAT(takeErrors(), testing::AllOf(testing::HasSubstr("object \"Hero\""), testing::HasSubstr(field)));
+  }
+  EXPECT_FALSE(tryOpenObjects(R"({"name": "Arm", "components": {"Body": {}, "BreakJoint": {}}})"));
+  EXPECT_THAT(takeErrors(), testing::HasSubstr("Hinge"));
+}
+
 }  // namespace
 }  // namespace game
