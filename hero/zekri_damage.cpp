@@ -261,6 +261,7 @@ void ZekriMovementScript::AnScroll(Vec3 /*p*/) {
 
 void ZekriMovementScript::iDie(const std::string& cause) {
   dashing = chemming = duing = false;
+  keepLayer();
   isDieing = true;
   canFi = true;
   Freezz = false;

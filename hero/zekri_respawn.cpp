@@ -29,8 +29,8 @@ void ZekriMovementScript::iReborn() {
   isHurt = false;
   PlayerSpeed = PlayerSpeedtg;
 
-  object().setLayer(8);
   isTransing = false;
+  keepLayer();
   Transformer->setActive(false);
   zekriroot->setActive(true);
   trainLine->setActive(true);
