@@ -13,6 +13,7 @@ void StepOfTheFirstLevel(benchmark::State& state) {
   Engine engine({.assetFolders = {ZEKRI_ASSETS}});
   engine.openScene("b1");
   for (int i = 0; i < 100; ++i) engine.runFrame(Clock::kStep);  // Past the fade-in.
+  setTimeScale(1);  // The perk roulette that opens then would stop time.
   ZekriMovementScript& hero = *ZekriMovementScript::Instance();
 
   std::vector<Ref<Object>> thrown(ragdolls);
@@ -35,6 +36,8 @@ void StepOfTheFirstLevel(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  // Where the first one's head is when the runs end, to show that they were falling.
+  if (ragdolls) state.counters["headY"] = thrown[0]->find("Head")->position().y;
 }
 BENCHMARK(StepOfTheFirstLevel)->Arg(0)->Arg(3)->ArgName("ragdolls");
 
