@@ -107,10 +107,12 @@ TEST_F(DamageTest, TwoDeadlyTouchesInOneStepAreOneDeath) {
             "trigger": true}}},
            {"name": "Fire", "tag": "TrapLua", "position": [20, 1], "components": {"BoxShape": {"size": [2, 3],
             "trigger": true}}})");
+  const int lives = hub().Life;
   placeHero({20, kStandingY});
   runFrames(2);
   EXPECT_TRUE(died());
   EXPECT_EQ(deathCries(), 1);
+  EXPECT_EQ(hub().Life, lives - 1);
   const int ragdolls = static_cast<int>(findAllByType<Ragdoll3>().size());
   EXPECT_EQ(ragdolls + (hero().caiXac->object().active() ? 1 : 0), 1) << "one body";
 }

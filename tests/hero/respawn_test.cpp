@@ -47,6 +47,11 @@ TEST_F(RespawnTest, DeathAndRebirthKeepTheirTimes) {
   EXPECT_THAT(hero().object().position(), IsNear(checkpoint, 0.05));
   EXPECT_EQ(hero().diePos, checkpoint);
 
+  runTo(t + 3.73);
+  EXPECT_FALSE(hub().PlayCanvas->switchedOn());
+  runTo(t + 3.77);
+  EXPECT_TRUE(hub().PlayCanvas->switchedOn()) << "control returns a second after the rebirth";
+
   runTo(t + 4.73);
   EXPECT_TRUE(hero().BVed) << "shielded from the rebirth for 2 s";
   runTo(t + 4.8);
@@ -54,11 +59,16 @@ TEST_F(RespawnTest, DeathAndRebirthKeepTheirTimes) {
   EXPECT_FALSE(hero().isDieing);
 }
 
-TEST_F(RespawnTest, WithNoLifeLeftHeWaitsForTheReviveBoard) {
-  hub().Life = 0;  // Whether or not the hub takes one more, none is left.
+TEST_F(RespawnTest, WithTheLastLifeLostTheReviveBoardBringsHimBack) {
+  hub().Life = 1;
   const Vec3 fell = hero().object().position();
   const double t = now();
   hero().ZekriDies();
+  EXPECT_EQ(hub().Life, 0);
+  runTo(t + 1.68);  // The hub waits 0.7 s after being told, 1 s after the death.
+  EXPECT_FALSE(hub().HoiSinhCanvas->switchedOn());
+  runTo(t + 1.74);
+  EXPECT_TRUE(hub().HoiSinhCanvas->switchedOn());
   runTo(t + 6);
   EXPECT_TRUE(hero().isDieing);
   EXPECT_GT(heroAt().y, 80000);
@@ -66,13 +76,18 @@ TEST_F(RespawnTest, WithNoLifeLeftHeWaitsForTheReviveBoard) {
 
   const Vec3 checkpoint = hero().ActiveCheckpoint;
   const double r = now();
-  hero().HoiSinhLuon();
+  hub().liveFree();
+  EXPECT_FALSE(hub().HoiSinhCanvas->switchedOn());
   EXPECT_THAT(hero().diePos, IsNear(checkpoint + Vec3{0, 5, 0}, 0.001)) << "the view goes at once";
   runTo(r + 1.18);
   EXPECT_TRUE(hero().isDieing);
   runTo(r + 1.22);
   EXPECT_FALSE(hero().isDieing);
   EXPECT_THAT(hero().object().position(), IsNear(checkpoint, 0.05));
+  runTo(r + 2.18);
+  EXPECT_FALSE(hub().PlayCanvas->switchedOn());
+  runTo(r + 2.22);
+  EXPECT_TRUE(hub().PlayCanvas->switchedOn());
   runTo(r + 3.18);
   EXPECT_TRUE(hero().BVed);
   runTo(r + 3.25);
