@@ -6,8 +6,6 @@
 namespace game {
 
 COMPONENT(ZekriPlatformRoot) { STATE(RootedTo); }
-COMPONENT(XacChetChay) {}
-COMPONENT(VongBaoVe) {}
 
 void ZekriPlatformRoot::onFrame() {
   if (RootedTo) object().setPosition(RootedTo->position());

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/game.h"
+#include "hero/vong_bao_ve.h"
+#include "hero/xac_chet_chay.h"
 
 namespace game {
 
@@ -12,16 +14,6 @@ class ZekriPlatformRoot : public Component {
   Ref<Object> RootedTo;
 
   void onFrame() override;
-};
-
-// The hero's corpse. Not built yet.
-class XacChetChay : public Component {};
-
-// The shield ring. Not built yet.
-class VongBaoVe : public Component {
- public:
-  void BV(float /*seconds*/) {}
-  void playerDie() {}
 };
 
 }  // namespace game

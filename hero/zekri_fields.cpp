@@ -17,14 +17,14 @@ COMPONENT(ZekriMovementScript) {
          TransObj);
   FIELDS(dashSpeedUp, dashSpeedDown, dashSpeed, chemForce, dashTime, chemTime, FiCoolDown, BatRaForce,
          tgbthuong, chemVangRa, chemLayer, fiDaoCoolDown, fidaoRate, XuyenRate, fiDaoLayer, DoiMat, forceUp,
-         umbrella, dayXich, DistanceDu, speedDu, hurtDelay, tgbthuongNgaNgua, N1Ui, ragdoll1, ragdoll2,
-         ragdollExp);
+         umbrella, dayXich, DistanceDu, speedDu, hurtDelay, tgbthuongNgaNgua, N1Ui);
   REQUIRED(MainEventsLog_script, effController, effectController, audioPlayer, proCam, camTarget,
            ZekriPlatformRootTemplate, dashPos, meleePos, FiPos, LonPos, HurtPos, PushPos, wallCheckUpPos,
            wallCheckDownPos, wallCheckBottomPos, groundCheckPos, AnimatorController, ZekriVisualRoot,
            MySpriteOBJ, zekriroot, Transformer, trainLine, MaskOfMorvek, theMask, WallGripParticles,
            JumpParticles_floor, JumpParticles_wall, JumpParticles_doublejump, AudioSource_Fi,
-           AudioSource_FiDao, AudioSource_Wall, ragdollTotal, fiPool, FiGL, FiGR, baoKiem);
+           AudioSource_FiDao, AudioSource_Wall, ragdollTotal, fiPool, FiGL, FiGR, baoKiem, ragdoll1, ragdoll2,
+           ragdollExp);
 
   STATE(Btn_Left_bool, Btn_Right_bool, BtnLeftTG, BtnRightTG, Btn_Jump_bool, Freezz, Checking,
         timeCheckingAdd, dashing, chemming, duing, isTransing, isDieing, Swimming, Flying, Praying, Sitting,
@@ -47,10 +47,16 @@ COMPONENT(ZekriMovementScript) {
   OPERATIONS(Button_Left_press, Button_Left_release, Button_Right_press, Button_Right_release,
              Button_Jump_press, Button_Jump_release, Button_Attack_Press, Button_Fi_press, Button_Chem_press,
              Button_Dash_press, Button_Trans_press, Button_Check_press, Button_Check_release, StopMove,
-             TurnLeft, TurnRight, ResetDJ, SitHere, ZekriBiTrapDam);
+             TurnLeft, TurnRight, ResetDJ, SitHere);
   OPERATIONS(CheckShield, BatRa, ResetDashCoolDown, ZekriKilledEnemy, ZekriKilledEnemyNoRw, DauBonEmDay,
              DauBonEmDay2, CritEnemy, CritEnemyX, FootStep, DashXong, DapPhase2, TiepDatAudio);
   OPERATIONS(CongFinish, CongBai1, CongPortal);  // Gates send these; not built yet.
+  // Damage, death and respawn.
+  OPERATIONS(ZekriBiXien, ZekriBiBan, ZekriTrungDanSpam, ZekriBiXienChacChet, ZekriBiDinhDoc, ZekriBiMuoiDot,
+             ZekriBiChay, ZekriBiSetGiat, ZekriBiDongBang, Exp, ZekriBiTrapDam, ZekriDiesKillZone, ZekriDies,
+             ZekriHurt, TrapHurt, TrapHold, ZekriBiVo, NgaNgua, NgaNguaManh, AnBV, AnBv1Hit, HienN1, AnN1, AnTien,
+             AnTienTo, AnMau, AnDM, AnScroll, iDie, EnterCheckPoint, BackToCP, iReborn, HoiSinhLuon, iHetMang,
+             getct, NoBanhRagdoll);
 }
 
 std::string ZekriMovementScript::problem() const {
@@ -58,6 +64,7 @@ std::string ZekriMovementScript::problem() const {
   if (!proCam->object().get<FollowWindow>()) return "the object of \"proCam\" needs a FollowWindow";
   if (!ZekriPlatformRootTemplate->get<game::ZekriPlatformRoot>())
     return "\"ZekriPlatformRootTemplate\" needs a ZekriPlatformRoot";
+  if (!ragdollTotal->get<XacChetChay>()) return "the object of \"ragdollTotal\" needs a XacChetChay";
   return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/main_events_log.h"
 #include "core/saved_keys.h"
+#include "hero/headwear.h"
 #include "platform/input.h"
 
 namespace game {
@@ -82,11 +83,7 @@ void ZekriMovementScript::wearCostume() {
   if (number && *number < std::ssize(TransObj) && TransObj[*number]) TransObj[*number]->setActive(true);
 }
 
-void ZekriMovementScript::wearMask() {
-  const bool masked = saved::maskInUse.read() != saved::kNoMask;
-  setAllActive(defauldHat, !masked);
-  if (masked) copyObject(*theMask, MaskOfMorvek->position()).setParent(MaskOfMorvek);
-}
+void ZekriMovementScript::wearMask() { wearSavedHeadwear(defauldHat, *MaskOfMorvek, theMask); }
 
 void ZekriMovementScript::onFrame() {
   readKeyboard();
@@ -145,6 +142,7 @@ void ZekriMovementScript::stepMovement() {
 }
 
 void ZekriMovementScript::onTriggerEnter(Shape& other) {
+  touchHazard(other);
   if (other.object().tag() == "FixC") camfixed = true;
 }
 

@@ -78,19 +78,12 @@ class ZekriMovementScript : public Component {
   // The layer that goes with his state: 22 while transformed or dashing, else 8.
   void keepLayer();
 
-  // Not built yet: the transformation, the kick, the rope landing and damage.
+  // Not built yet: the transformation, the kick and the rope landing.
   void Button_Trans_press() {}
   void bienhinhnguoc() {}
   void DapPhase2() {}
   void TiepDatAudio() {}
-  void ZekriBiTrapDam() {}
-  // Called by the hub and the perk roulette; not built yet.
-  void ZekriBiDongBang() {}
-  void AnBv1Hit() {}
-  // Not built yet, called by enemies: the stab and the knock-down.
-  void ZekriBiXien() {}
-  void NgaNgua(Vec3 /*tarVo*/) {}
-  // Not built yet: what level gadgets call, the kick, the rope flight, gates, checkpoints, kill zones.
+  // Not built yet: what level gadgets call, the kick, the rope flight and gates.
   void DapCua(Ref<Object>) {}                                 // not built yet
   void PhiMoc(Ref<Object>) {}                                 // not built yet
   void BayToPoint(Ref<Object>, Ref<Object>, Ref<Object>) {}  // not built yet
@@ -98,8 +91,50 @@ class ZekriMovementScript : public Component {
   void CongFinish(Ref<Object>) {}                             // not built yet
   void CongBai1(Ref<Object>) {}                               // not built yet
   void CongPortal(Ref<Object>) {}                             // not built yet
-  void EnterCheckPoint(Vec3) {}                               // not built yet
-  void ZekriDiesKillZone() {}                                 // not built yet
+
+  // ---- Damage, death and respawn: zekri_damage.cpp and zekri_respawn.cpp ----
+  // Deadly hits. Each refuses while dying, most while shielded too; blades and shots miss a dash.
+  void ZekriBiXien();
+  void ZekriBiBan();
+  void ZekriTrungDanSpam(int dan);  // 0 ice, 1 poison, 2 fire, anything else a trap.
+  void ZekriBiXienChacChet();
+  void ZekriBiDinhDoc();
+  void ZekriBiMuoiDot();
+  void ZekriBiChay();
+  void ZekriBiSetGiat();
+  void ZekriBiDongBang();
+  void Exp(Vec3 noP);
+  void ZekriBiTrapDam();  // The shield does not help.
+  void ZekriDiesKillZone();
+  void ZekriDies();
+  // What only hurts, holds or fells him.
+  void ZekriHurt();
+  void TrapHurt();
+  void TrapHold(float holdTime);
+  void ZekriBiVo(Vec3 tarVo);
+  void NgaNgua(Vec3 tarVo);
+  void NgaNguaManh(Vec3 tarVo);
+  // The shield and the one-hit block.
+  void AnBV();
+  void AnBv1Hit();
+  void HienN1();
+  void AnN1();
+  // Pickups, passed on to the hub.
+  void AnTien(Vec3 p);
+  void AnTienTo(Vec3 p);
+  void AnMau(Vec3 p);
+  void AnDM(Vec3 p);
+  void AnScroll(Vec3 p);
+  // The death, and the way back.
+  void iDie(const std::string& cause);
+  void EnterCheckPoint(Vec3 p);
+  void BackToCP();
+  void iReborn();
+  void HoiSinhLuon();
+  void iHetMang();
+  void getct();
+  void NoBanhRagdoll(Vec3 vectortg);
+  // ---- End of damage, death and respawn ----
 
   // The rest of the level.
   Ref<MainEventsLog> MainEventsLog_script;
@@ -276,6 +311,16 @@ class ZekriMovementScript : public Component {
   void moveCameraTarget(Vec3 goal, float rate);
   void narrowCameraWindow(float height);
   void resetCameraForJump();
+
+  // zekri_damage.cpp
+  bool blockedByPerk();
+  void touchHazard(Shape& other);  // The tags of his own triggers that hurt him.
+  void becomeHurt();
+  void knockDown(Vec3 tarVo, float force);
+  Routine releaseTrap(float holdTime);
+  Routine getUp();
+  void leaveCorpse(const std::string& cause, Vec3 p);
+  void copyBlastRagdoll(Vec3 p, float lifetime);
 
   // Combat: zekri_combat.cpp and zekri_dash.cpp.
   bool isEnemyFoward();
