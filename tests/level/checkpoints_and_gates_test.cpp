@@ -149,13 +149,29 @@ TEST_F(CheckpointsAndGatesTest, TheFinishStoneEndsTheLevelOnTheFinishBoard) {
   EXPECT_EQ(takeErrors(), "");
 }
 
-TEST_F(CheckpointsAndGatesTest, AKillZoneIsInvisibleInPlay) {
+TEST_F(CheckpointsAndGatesTest, AKillZoneIsInvisibleAndKillsTheHeroButNoEnemy) {
   playLevel(R"({"name": "Pit", "template": "level/kill_zone", "position": [0, 0.5], "scale": [4, 1]},
     {"name": "Soldier", "tag": "Enemy", "position": [0, 3],
      "components": {"Body": {}, "BoxShape": {"size": [1, 1.8]}}})");
   EXPECT_FALSE(object("Pit").get<SpriteView>()->enabled());
   runSeconds(1);
   EXPECT_EQ(takeErrors(), "");
+  EXPECT_FALSE(hero().isDieing) << "an enemy falling in kills nobody";
+
+  placeHero({0, 1.5f});
+  ASSERT_TRUE(runUntil([&] { return hero().isDieing; }, 1));
+}
+
+TEST_F(CheckpointsAndGatesTest, AfterADeathTheHeroComesBackAtTheLaterCheckpoint) {
+  playLevel(R"({"name": "First", "template": "level/checkpoint", "position": [0, 1.1]},
+    {"name": "Second", "template": "level/checkpoint", "position": [6, 1.1]},
+    {"name": "Pit", "template": "level/kill_zone", "position": [20, 0.5], "scale": [4, 1]})");
+  standHero({0, 0});
+  standHero({6, 0});
+  placeHero({20, 1.5f});
+  ASSERT_TRUE(runUntil([&] { return hero().isDieing; }, 1));
+  ASSERT_TRUE(runUntil([&] { return !hero().isDieing; }, 5));
+  EXPECT_NEAR(heroAt().x, 6, 0.5);
 }
 
 }  // namespace
