@@ -1,0 +1,88 @@
+// What a frame costs in the first level and in longer and fuller ones, measured in turns in one run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/input_script.h"
+#include "platform/scene.h"
+
+namespace platform {
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60;
+// Where and when the crossing ends: on the seat.
+constexpr double kCrossingEnd = 31;
+constexpr float kSeatX = 108.5f;
+
+// Each plays the same crossing of the first level, and is timed from `from` to `to` seconds.
+struct Case {
+  const char* label;
+  const char* scene;
+  double from, to;
+  const char* reference;  // The case it is compared with.
+};
+
+constexpr Case kCases[] = {
+    {"b1", "b1", 2, 31, nullptr},
+    {"long", "b1_long", 2, 31, "b1"},
+    {"crates_at_rest", "b1_crates", 2, 31, "b1"},
+    {"b1_start", "b1", 0.1, 2.1, nullptr},
+    {"crates_tumbling", "b1_tumbling", 0.1, 2.1, "b1_start"},
+};
+
+std::string crossing() {
+  std::ifstream file(ZEKRI_BENCH_ASSETS "/b1_crossing.txt");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Microseconds a frame, or nothing if the scene did not load or the hero did not reach the seat.
+std::optional<double> frameCost(const Case& run, const std::string& script) {
+  Engine engine({.assetFolders = {ZEKRI_BENCH_ASSETS, ZEKRI_ASSETS}});
+  if (!engine.openScene(run.scene)) return std::nullopt;
+  InputScript input(script, "b1_crossing.txt");
+  auto playUntil = [&](double seconds) {
+    std::uint64_t frames = 0;
+    while (engine.clock().unscaledTime + kFrameTime <= seconds + Clock::kSlack) {
+      input.playUntil(engine.clock().unscaledTime + kFrameTime, platform::input());
+      engine.runFrame(kFrameTime);
+      ++frames;
+    }
+    return frames;
+  };
+  playUntil(run.from);
+  const auto start = std::chrono::steady_clock::now();
+  const auto frames = static_cast<double>(playUntil(run.to));
+  const double cost = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  if (run.to >= kCrossingEnd && std::abs(findByTag("Player")->position().x - kSeatX) > 1) return std::nullopt;
+  return cost / frames;
+}
+
+// The machine is shared, so each case keeps its best round.
+void LevelFrames(benchmark::State& state) {
+  const std::string script = crossing();
+  if (script.empty()) return state.SkipWithError("bench/assets/b1_crossing.txt is missing");
+  std::map<std::string, double> best;
+  for (auto _ : state)
+    for (const Case& run : kCases) {
+      const std::optional<double> cost = frameCost(run, script);
+      if (!cost) return state.SkipWithError(
+            (std::string(run.scene) + ": did not load, or the crossing missed the seat").c_str());
+      auto [entry, added] = best.try_emplace(run.label, *cost);
+      if (!added) entry->second = std::min(entry->second, *cost);
+    }
+  for (const Case& run : kCases) {
+    state.counters[std::string(run.label) + "_us"] = best[run.label];
+    if (run.reference) state.counters[std::string(run.label) + "_ratio"] = best[run.label] / best[run.reference];
+  }
+}
+BENCHMARK(LevelFrames)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace platform
