@@ -56,9 +56,30 @@ void Meetings::addTouches(b2Contact& contact, bool early) {
     touches_.push_back({key, early, touches_.size(), first, second, {fromBox(manifold.points[i]), normal}});
 }
 
-void Meetings::findContacts(b2World& world) {
-  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
-    if (contact->IsTouching()) addTouches(*contact, false);
+// Box2D wakes the two bodies of a contact that begins, or that ends or is destroyed while touching.
+void joinSteps(b2Contact& contact) {
+  for (b2Fixture* fixture : {contact.GetFixtureA(), contact.GetFixtureB()})
+    if (BodyTwin* twin = BodyTwin::in(*fixture->GetBody())) twin->join();
+}
+
+void Meetings::BeginContact(b2Contact* contact) {
+  joinSteps(*contact);
+  if (hearerOf(*contact)) addTouches(*contact, true);
+}
+
+void Meetings::EndContact(b2Contact* contact) { joinSteps(*contact); }
+
+const ShapeTwin* Meetings::hearerOf(b2Contact& contact) {
+  const ShapeTwin &a = ShapeTwin::of(*contact.GetFixtureA()), &b = ShapeTwin::of(*contact.GetFixtureB());
+  if (a.hearsContacts && (!b.hearsContacts || a.serial < b.serial)) return &a;
+  return b.hearsContacts ? &b : nullptr;
+}
+
+// A body's contacts come newest first, as in the world's list, so a pair's points keep their order.
+void Meetings::findContacts(std::span<ShapeTwin* const> hearers) {
+  for (const ShapeTwin* hearer : hearers)
+    for (b2ContactEdge* edge = hearer->holder()->GetContactList(); edge; edge = edge->next)
+      if (edge->contact->IsTouching() && hearerOf(*edge->contact) == hearer) addTouches(*edge->contact, false);
   std::ranges::sort(touches_, {}, [](const Touch& t) { return std::tie(t.key, t.early, t.order); });
 
   for (std::size_t i = 0; i < touches_.size(); ++i) {
@@ -71,6 +92,10 @@ void Meetings::findContacts(b2World& world) {
     if (touch.early == touches_[found_.back().firstTouch].early) ++found_.back().touchCount;
   }
 }
+
+namespace {
+bool eitherHears(const ShapeTwin& shape, const ShapeTwin& other) { return shape.hearsTriggers || other.hearsTriggers; }
+}  // namespace
 
 void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
   for (const Meeting& meeting : current_)
@@ -89,7 +114,8 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
     for (const Piece& piece : shape->pieces) bounds.Combine(piece.bounds);
   auto test = [&](const Piece& near) {
     for (ShapeTwin* shape : shapes)
-      if (looksFor(*shape, *near.owner) && covers(*shape, near)) found_.emplace_back(*shape, *near.owner);
+      if (eitherHears(*shape, *near.owner) && looksFor(*shape, *near.owner) && covers(*shape, near))
+        found_.emplace_back(*shape, *near.owner);
   };
   world().triggers.forPiecesIn(bounds, test);
   if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) world().solids.forPiecesIn(bounds, test);

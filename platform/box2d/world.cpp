@@ -1,6 +1,8 @@
 // The physics world's step, and how it keeps its indexes up to date.
 #include "platform/box2d/world.h"
 
+#include <chrono>
+
 #include "platform/clock.h"
 
 namespace platform::box2d {
@@ -9,11 +11,20 @@ namespace {
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
 
 struct Waker final : b2QueryCallback {
+  World& world;
+  explicit Waker(World& world) : world(world) {}
   bool ReportFixture(b2Fixture* fixture) override {
-    fixture->GetBody()->SetAwake(true);
+    world.rouse(*fixture->GetBody());
     return true;
   }
 };
+
+bool deeper(const BodyTwin* a, const BodyTwin* b) { return a->depth() < b->depth(); }
+
+// Parents first. Handlers and moves add bodies at the end, so the list is seldom out of order.
+void sortByDepth(std::vector<BodyTwin*>& bodies) {
+  if (!std::is_sorted(bodies.begin(), bodies.end(), deeper)) std::stable_sort(bodies.begin(), bodies.end(), deeper);
+}
 
 }  // namespace
 
@@ -39,17 +50,22 @@ World::World() {
   ground = simulation.CreateBody(&fixed);
 }
 
+// Bodies join `moving` while it is walked (woken, or moved by a parent), so it is walked by index.
 void World::step() {
   catchUp();
-  for (BodyTwin* body : bodies) body->prepare();
+  sortByDepth(moving);
+  for (std::size_t i = 0; i < moving.size(); ++i) moving[i]->prepare();
   for (JointTwin* joint : joints) joint->prepare();
 
+  const auto start = std::chrono::steady_clock::now();
   simulation.Step(kStepTime, kVelocityIterations, kPositionIterations);
-  meetings.findContacts(simulation);
+  stepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  meetings.findContacts(hearers);
 
-  if (!std::ranges::is_sorted(bodies, {}, &BodyTwin::depth))
-    std::ranges::stable_sort(bodies, {}, &BodyTwin::depth);
-  for (BodyTwin* body : bodies) body->writeBack();
+  for (std::size_t i = 0; i < moving.size(); ++i) moving[i]->joinNeighbours();
+  sortByDepth(moving);
+  for (std::size_t i = 0; i < moving.size(); ++i) moving[i]->writeBack();
+  std::erase_if(moving, [](BodyTwin* body) { return body->settle(); });
   catchUp();
 
   meetings.findOverlaps(stirred);
@@ -65,19 +81,27 @@ void World::catchUp() {
 }
 
 void World::wake(b2Body& body) {
-  if (body.GetType() != b2_staticBody) return body.SetAwake(true);
-  for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+  if (body.GetType() != b2_staticBody) return rouse(body);
+  for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) rouse(*edge->other);
   if (!body.IsEnabled()) return;
-  Waker waker;
+  Waker waker(*this);
   for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
     for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
       simulation.QueryAABB(&waker, fixture->GetAABB(child));
 }
 
+void World::rouse(b2Body& body) {
+  body.SetAwake(true);
+  if (BodyTwin* twin = BodyTwin::in(body); twin && body.IsAwake()) twin->join();
+}
+
 bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) { return ShapeTwin::of(*a).mayMeet(ShapeTwin::of(*b)); }
 
+// Box2D wakes the two bodies as it destroys the joint.
 void World::SayGoodbye(b2Joint* joint) {
   if (auto* twin = reinterpret_cast<JointTwin*>(joint->GetUserData().pointer)) twin->forget();
+  for (b2Body* body : {joint->GetBodyA(), joint->GetBodyB()})
+    if (BodyTwin* twin = BodyTwin::in(*body)) twin->join();
 }
 
 }  // namespace platform::box2d
