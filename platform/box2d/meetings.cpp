@@ -121,11 +121,20 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
   if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) world().solids.forPiecesIn(bounds, test);
 }
 
+// By key, each pair once. Meetings are large, so their keys are sorted and the meetings moved once.
+void Meetings::sortFound() {
+  order_.clear();
+  for (std::uint32_t i = 0; i < found_.size(); ++i) order_.emplace_back(found_[i].key, i);
+  if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
+  sorted_.clear();
+  for (const auto& [key, i] : order_)
+    if (sorted_.empty() || sorted_.back().key != key) sorted_.push_back(found_[i]);
+  found_.swap(sorted_);
+}
+
 // Ends come first, so that leaving one zone for the next is heard in that order.
 void Meetings::deliver() {
-  std::ranges::sort(found_, {}, &Meeting::key);
-  auto samePair = [](const Meeting& a, const Meeting& b) { return a.key == b.key; };
-  found_.erase(std::unique(found_.begin(), found_.end(), samePair), found_.end());
+  sortFound();
 
   auto next = found_.begin();
   for (const Meeting& old : current_) {

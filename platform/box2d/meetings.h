@@ -48,10 +48,12 @@ class Meetings final : public b2ContactListener {
   static const ShapeTwin* hearerOf(b2Contact& contact);
   void addTouches(b2Contact& contact, bool early);
   void findOverlapsOf(std::span<ShapeTwin* const> shapes);
+  void sortFound();
   void tell(const Meeting& meeting, Stage stage);
   void tellSide(const Meeting& meeting, Stage stage, bool first);
 
-  std::vector<Meeting> current_, found_;  // By key.
+  std::vector<Meeting> current_, found_, sorted_;  // By key.
+  std::vector<std::pair<Key, std::uint32_t>> order_;
   std::vector<Touch> touches_;
   std::vector<ContactPoint> points_;
 };

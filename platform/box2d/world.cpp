@@ -26,7 +26,53 @@ void sortByDepth(std::vector<BodyTwin*>& bodies) {
   if (!std::is_sorted(bodies.begin(), bodies.end(), deeper)) std::stable_sort(bodies.begin(), bodies.end(), deeper);
 }
 
+constexpr float kTouching = 10 * b2_epsilon;  // Box2D's own margin for shapes that touch.
+
+bool circlesMeet(const b2CircleShape& a, const b2Transform& aFrame, const b2CircleShape& b,
+                 const b2Transform& bFrame) {
+  const float reach = a.m_radius + b.m_radius + kTouching;
+  return b2DistanceSquared(b2Mul(aFrame, a.m_p), b2Mul(bFrame, b.m_p)) < reach * reach;
+}
+
+float squaredDistanceToSegment(b2Vec2 point, b2Vec2 from, b2Vec2 to) {
+  const b2Vec2 along = to - from;
+  const float length = along.LengthSquared();
+  const float share = length > 0 ? b2Clamp(b2Dot(point - from, along) / length, 0.f, 1.f) : 0.f;
+  return b2DistanceSquared(point, from + share * along);
+}
+
+bool circleMeetsPolygon(const b2CircleShape& circle, const b2Transform& circleFrame,
+                        const b2PolygonShape& polygon, const b2Transform& polygonFrame) {
+  const b2Vec2 centre = b2MulT(polygonFrame, b2Mul(circleFrame, circle.m_p));
+  const float reach = circle.m_radius + polygon.m_radius + kTouching;
+  float outside = -b2_maxFloat;
+  for (int i = 0; i < polygon.m_count; ++i)
+    outside = std::max(outside, b2Dot(polygon.m_normals[i], centre - polygon.m_vertices[i]));
+  if (outside <= 0) return true;
+  if (outside >= reach) return false;
+  float nearest = b2_maxFloat;
+  for (int i = 0; i < polygon.m_count; ++i)
+    nearest = std::min(nearest, squaredDistanceToSegment(centre, polygon.m_vertices[i],
+                                                         polygon.m_vertices[(i + 1) % polygon.m_count]));
+  return nearest < reach * reach;
+}
+
 }  // namespace
+
+bool overlap(const Piece& piece, const b2Shape& area, const b2Transform& frame) {
+  const b2Shape& own = piece.shape();
+  const b2Transform& ownFrame = piece.owner->frame;
+  using Circle = const b2CircleShape&;
+  using Polygon = const b2PolygonShape&;
+  const b2Shape::Type ownType = own.GetType(), areaType = area.GetType();
+  if (ownType == b2Shape::e_circle && areaType == b2Shape::e_circle)
+    return circlesMeet(static_cast<Circle>(own), ownFrame, static_cast<Circle>(area), frame);
+  if (ownType == b2Shape::e_circle && areaType == b2Shape::e_polygon)
+    return circleMeetsPolygon(static_cast<Circle>(own), ownFrame, static_cast<Polygon>(area), frame);
+  if (ownType == b2Shape::e_polygon && areaType == b2Shape::e_circle)
+    return circleMeetsPolygon(static_cast<Circle>(area), frame, static_cast<Polygon>(own), ownFrame);
+  return b2TestOverlap(&own, 0, &area, 0, ownFrame, frame);
+}
 
 void PieceIndex::place(Piece& piece, const b2AABB& bounds) {
   if (piece.proxy == b2_nullNode) {

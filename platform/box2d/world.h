@@ -46,9 +46,9 @@ class PieceIndex {
   b2DynamicTree tree_;
 };
 
-inline bool overlap(const Piece& piece, const b2Shape& area, const b2Transform& frame) {
-  return b2TestOverlap(&piece.shape(), 0, &area, 0, piece.owner->frame, frame);
-}
+// Box2D's test, with short ways for the commonest pairs among triggers: two circles, and a circle and
+// a polygon. Like Box2D's, they count a polygon's skin and shapes that only just touch.
+bool overlap(const Piece& piece, const b2Shape& area, const b2Transform& frame);
 
 class World final : b2ContactFilter, b2DestructionListener {
  public:
