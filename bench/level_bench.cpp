@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/box2d/world.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
@@ -42,44 +43,55 @@ std::string crossing() {
   return text.str();
 }
 
-// Microseconds a frame, or nothing if the scene did not load or the hero did not reach the seat.
-std::optional<double> frameCost(const Case& run, const std::string& script) {
+struct Cost {
+  double frame = 0, box2d = 0;  // Microseconds a frame: all of it, and Box2D's own steps.
+};
+
+// Nothing if the scene did not load or the hero did not reach the seat.
+std::optional<Cost> frameCost(const Case& run, const std::string& script) {
   Engine engine({.assetFolders = {ZEKRI_BENCH_ASSETS, ZEKRI_ASSETS}});
   if (!engine.openScene(run.scene)) return std::nullopt;
   InputScript input(script, "b1_crossing.txt");
+  double box2d = 0;
   auto playUntil = [&](double seconds) {
     std::uint64_t frames = 0;
     while (engine.clock().unscaledTime + kFrameTime <= seconds + Clock::kSlack) {
       input.playUntil(engine.clock().unscaledTime + kFrameTime, platform::input());
+      const std::uint64_t steps = engine.clock().steps;
       engine.runFrame(kFrameTime);
+      if (engine.clock().steps != steps) box2d += box2d::world().stepSeconds * 1e6;
       ++frames;
     }
     return frames;
   };
   playUntil(run.from);
+  box2d = 0;
   const auto start = std::chrono::steady_clock::now();
   const auto frames = static_cast<double>(playUntil(run.to));
   const double cost = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   if (run.to >= kCrossingEnd && std::abs(findByTag("Player")->position().x - kSeatX) > 1) return std::nullopt;
-  return cost / frames;
+  return Cost{cost / frames, box2d / frames};
 }
 
 // The machine is shared, so each case keeps its best round.
 void LevelFrames(benchmark::State& state) {
   const std::string script = crossing();
   if (script.empty()) return state.SkipWithError("bench/assets/b1_crossing.txt is missing");
-  std::map<std::string, double> best;
+  std::map<std::string, Cost> best;
   for (auto _ : state)
     for (const Case& run : kCases) {
-      const std::optional<double> cost = frameCost(run, script);
-      if (!cost) return state.SkipWithError(
+      const std::optional<Cost> cost = frameCost(run, script);
+      if (!cost)
+        return state.SkipWithError(
             (std::string(run.scene) + ": did not load, or the crossing missed the seat").c_str());
       auto [entry, added] = best.try_emplace(run.label, *cost);
-      if (!added) entry->second = std::min(entry->second, *cost);
+      if (!added && cost->frame < entry->second.frame) entry->second = *cost;
     }
   for (const Case& run : kCases) {
-    state.counters[std::string(run.label) + "_us"] = best[run.label];
-    if (run.reference) state.counters[std::string(run.label) + "_ratio"] = best[run.label] / best[run.reference];
+    const std::string label = run.label;
+    state.counters[label + "_us"] = best[label].frame;
+    state.counters[label + "_box2d_us"] = best[label].box2d;
+    if (run.reference) state.counters[label + "_ratio"] = best[label].frame / best[run.reference].frame;
   }
 }
 BENCHMARK(LevelFrames)->Iterations(8)->Unit(benchmark::kMillisecond);

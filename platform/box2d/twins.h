@@ -87,6 +87,7 @@ struct Piece {
   std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape> form;
   ShapeTwin* owner = nullptr;
   b2AABB bounds{};
+  b2AABB room{};  // What the index holds: the bounds with room to move, so that it is seldom updated.
   int proxy = b2_nullNode;
 
   const b2Shape& shape() const {

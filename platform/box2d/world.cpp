@@ -26,7 +26,8 @@ void sortByDepth(std::vector<BodyTwin*>& bodies) {
   if (!std::is_sorted(bodies.begin(), bodies.end(), deeper)) std::stable_sort(bodies.begin(), bodies.end(), deeper);
 }
 
-constexpr float kTouching = 10 * b2_epsilon;  // Box2D's own margin for shapes that touch.
+constexpr float kTouching = 10 * b2_epsilon;
+constexpr float kRoom = 0.5f;  // Around a piece in the index.  // Box2D's own margin for shapes that touch.
 
 bool circlesMeet(const b2CircleShape& a, const b2Transform& aFrame, const b2CircleShape& b,
                  const b2Transform& bFrame) {
@@ -74,16 +75,16 @@ bool overlap(const Piece& piece, const b2Shape& area, const b2Transform& frame) 
   return b2TestOverlap(&own, 0, &area, 0, ownFrame, frame);
 }
 
+// A piece is placed anew only when it leaves its room, and then with room around it again.
 void PieceIndex::place(Piece& piece, const b2AABB& bounds) {
-  if (piece.proxy == b2_nullNode) {
-    piece.proxy = tree_.CreateProxy(bounds, &piece);
-  } else {
-    // The tree leaves room ahead of what moves, but a teleport says nothing about the next move.
-    const b2Vec2 moved = bounds.lowerBound - piece.bounds.lowerBound;
-    tree_.MoveProxy(piece.proxy, bounds,
-                    moved.LengthSquared() < b2_maxTranslationSquared ? moved : b2Vec2_zero);
-  }
   piece.bounds = bounds;
+  if (piece.proxy != b2_nullNode && piece.room.Contains(bounds)) return;
+  const b2Vec2 margin{kRoom, kRoom};
+  piece.room = {bounds.lowerBound - margin, bounds.upperBound + margin};
+  if (piece.proxy == b2_nullNode)
+    piece.proxy = tree_.CreateProxy(piece.room, &piece);
+  else
+    tree_.MoveProxy(piece.proxy, piece.room, b2Vec2_zero);
 }
 
 void PieceIndex::remove(const Piece& piece) { tree_.DestroyProxy(piece.proxy); }
