@@ -17,10 +17,12 @@ namespace {
 
 constexpr double kFrameTime = 1.0 / 60;
 // Where and when the crossing ends: on the seat.
-constexpr double kCrossingEnd = 31;
+constexpr double kCrossingEnd = 32;
 constexpr float kSeatX = 108.5f;
 
-// Each plays the same crossing of the first level, and is timed from `from` to `to` seconds.
+// Each plays the same crossing of the first level, and is timed from `from` to `to` seconds. Time
+// stands still while the perk roulette is open, until 2 s; the tumbling crates then have fallen for 1 s,
+// and the resting ones settle by 4 s.
 struct Case {
   const char* label;
   const char* scene;
@@ -29,11 +31,14 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {"b1", "b1", 2, 31, nullptr},
-    {"long", "b1_long", 2, 31, "b1"},
-    {"crates_at_rest", "b1_crates", 2, 31, "b1"},
-    {"b1_start", "b1", 0.1, 2.1, nullptr},
-    {"crates_tumbling", "b1_tumbling", 0.1, 2.1, "b1_start"},
+    {"b1", "b1", 4, 32, nullptr},
+    {"long", "b1_long", 4, 32, "b1"},
+    {"crates_at_rest", "b1_crates", 4, 32, "b1"},
+    {"b1_start", "b1", 2, 4, nullptr},
+    {"crates_tumbling", "b1_tumbling", 2, 4, "b1_start"},
+    // The soldiers soon kill the hero, so this one ends early and has no seat to reach.
+    {"b1_early", "b1", 4, 14, nullptr},
+    {"long_30_soldiers", "b1_long_soldiers", 4, 14, "b1_early"},
 };
 
 std::string crossing() {
