@@ -124,11 +124,14 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
 // By key, each pair once. Meetings are large, so their keys are sorted and the meetings moved once.
 void Meetings::sortFound() {
   order_.clear();
-  for (std::uint32_t i = 0; i < found_.size(); ++i) order_.emplace_back(found_[i].key, i);
-  if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
+  for (std::uint32_t i = 0; i < found_.size(); ++i)
+    order_.emplace_back(std::uint64_t{found_[i].key.first} << 32 | found_[i].key.second, i);
+  // Meetings of one pair are alike, so it does not matter which one is kept.
+  auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(order_.begin(), order_.end(), byKey)) std::sort(order_.begin(), order_.end(), byKey);
   sorted_.clear();
   for (const auto& [key, i] : order_)
-    if (sorted_.empty() || sorted_.back().key != key) sorted_.push_back(found_[i]);
+    if (sorted_.empty() || sorted_.back().key != found_[i].key) sorted_.push_back(found_[i]);
   found_.swap(sorted_);
 }
 
@@ -171,12 +174,21 @@ void Meetings::tellSide(const Meeting& meeting, Stage stage, bool first) {
   static constexpr std::array kContactHandlers{&Component::onContactBegin, &Component::onContactStay,
                                                &Component::onContactEnd};
   const auto handler = static_cast<std::size_t>(stage);
-  Object& own = (first ? meeting.first : meeting.second)->shape.object();
+  ShapeTwin& own = *(first ? meeting.first : meeting.second);
   Shape& other = (first ? meeting.second : meeting.first)->shape;
+  const Ref<Body>& body = first ? meeting.firstBody : meeting.secondBody;
   auto tellListeners = [&](bool Handlers::*listens, auto call) {
-    forListeners(own, listens, call);
-    const Ref<Body>& body = first ? meeting.firstBody : meeting.secondBody;
-    if (body && &body->object() != &own) forListeners(body->object(), listens, call);
+    // The shape may have changed bodies since the pair met; then the two are asked afresh.
+    if (body != own.body) {
+      forListeners(own.shape.object(), listens, call);
+      if (body && &body->object() != &own.shape.object()) forListeners(body->object(), listens, call);
+      return;
+    }
+    // A handler may add listeners, which hear from the next event on.
+    const std::vector<Ref<Component>>& listeners = own.listeners(listens);
+    for (std::size_t i = 0, count = listeners.size(); i < count && i < listeners.size(); ++i)
+      if (Component* component = listeners[i].get(); component && component->reachable())
+        component->guarded([&] { call(*component); });
   };
   if (meeting.trigger)
     return tellListeners(&Handlers::triggers, [&](Component& c) { (c.*kTriggerHandlers[handler])(other); });

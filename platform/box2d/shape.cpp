@@ -61,7 +61,9 @@ void Shape::onObjectChange(ObjectChange change) {
     case ObjectChange::Pose: return twin_->note(ShapeTwin::Moved);
     case ObjectChange::Parent: return twin_->note(ShapeTwin::Rehomed);
     case ObjectChange::Layer: return twin_->note(ShapeTwin::Rebuilt);
-    case ObjectChange::Listeners: return twin_->note(ShapeTwin::Relisten);
+    case ObjectChange::Listeners:
+      twin_->forgetListeners();
+      return twin_->note(ShapeTwin::Relisten);
   }
 }
 
@@ -80,7 +82,10 @@ std::string ShapeSide::problem() const {
 void ShapeSide::onObjectChange(ObjectChange change) {
   Shape::onObjectChange(change);
   if (change != ObjectChange::Listeners || !object().parent()) return;
-  if (const Ref<Shape> whole = object().parent()->get<Shape>()) ShapeTwin::of(*whole).note(ShapeTwin::Relisten);
+  if (const Ref<Shape> whole = object().parent()->get<Shape>()) {
+    ShapeTwin::of(*whole).forgetListeners();
+    ShapeTwin::of(*whole).note(ShapeTwin::Relisten);
+  }
 }
 
 void ShapeSide::onCreate() {
@@ -226,6 +231,7 @@ void ShapeTwin::catchUp() {
 }
 
 void ShapeTwin::relisten() {
+  listenersKnown_ = false;
   hearsTriggers = hears(shape, body, &Handlers::triggers);
   auto sideHears = [&](const Ref<Shape>& side) { return side && hears(*side, side->body(), &Handlers::contacts); };
   hearsContacts = hears(shape, body, &Handlers::contacts) || sideHears(walls) || sideHears(ceilings);
@@ -320,6 +326,22 @@ void ShapeTwin::place() {
     world().wake(*holder_);
   }
   if (!std::exchange(stirred, true)) world().stirred.push_back(this);
+}
+
+const std::vector<Ref<Component>>& ShapeTwin::listeners(bool Handlers::*kind) {
+  if (!std::exchange(listenersKnown_, true)) {
+    contactListeners_.clear();
+    triggerListeners_.clear();
+    auto collect = [&](const Object& object) {
+      for (const auto& component : object.components()) {
+        if (component->info().handlers.contacts) contactListeners_.emplace_back(component.get());
+        if (component->info().handlers.triggers) triggerListeners_.emplace_back(component.get());
+      }
+    };
+    collect(shape.object());
+    if (body && &body->object() != &shape.object()) collect(body->object());
+  }
+  return kind == &Handlers::contacts ? contactListeners_ : triggerListeners_;
 }
 
 PieceIndex& ShapeTwin::index() const { return trigger ? world().triggers : world().solids; }

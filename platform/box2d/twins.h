@@ -131,6 +131,9 @@ class ShapeTwin {
   bool hearsContacts = false, hearsTriggers = false;
 
   b2Body* holder() const { return holder_; }
+  // The components that handle its contacts or its triggers: on its object, then on its Body's.
+  const std::vector<Ref<Component>>& listeners(bool Handlers::*kind);
+  void forgetListeners() { listenersKnown_ = false; }
  private:
   bool ridesBody() const { return body && !trigger; }
   bool mayBeHollow() const;
@@ -144,7 +147,8 @@ class ShapeTwin {
   PieceIndex& index() const;
 
   int changes_ = 0;
-  bool hollow_ = false, warned_ = false, hearing_ = false;
+  bool hollow_ = false, warned_ = false, hearing_ = false, listenersKnown_ = false;
+  std::vector<Ref<Component>> contactListeners_, triggerListeners_;
   Placement built_;           // The object's space within `frame`, when the pieces were made.
   b2Body* holder_ = nullptr;  // Of the fixtures: the Body's, or a static one of the shape's own.
   BodyTwin* carrier_ = nullptr;
