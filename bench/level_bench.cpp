@@ -73,7 +73,8 @@ std::optional<Cost> frameCost(const Case& run, const std::string& script) {
   box2d = 0;
   const auto start = std::chrono::steady_clock::now();
   const auto frames = static_cast<double>(playUntil(run.to));
-  const double cost = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  const double cost =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   if (run.to >= kCrossingEnd && std::abs(findByTag("Player")->position().x - kSeatX) > 1) return std::nullopt;
   return Cost{cost / frames, box2d / frames};
 }

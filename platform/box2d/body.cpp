@@ -243,7 +243,8 @@ bool BodyTwin::glide() {
   if (body_.kind_ != Body::Kind::Kinematic) return false;
   const b2Vec2 velocity = 1 / kStepTime * (position_ - simulated_->GetPosition()) + toBox(body_.velocity_);
   const float spin = (angle_ - simulated_->GetAngle()) / kStepTime + toRadians(body_.spin_);
-  if (kStepTime * velocity.Length() > 0.5f * b2_maxTranslation || kStepTime * std::abs(spin) > 0.5f * b2_maxRotation)
+  if (kStepTime * velocity.Length() > 0.5f * b2_maxTranslation ||
+      kStepTime * std::abs(spin) > 0.5f * b2_maxRotation)
     return false;
   simulated_->SetLinearVelocity(velocity);
   simulated_->SetAngularVelocity(spin);

@@ -21,6 +21,16 @@ bool covers(const ShapeTwin& shape, const Piece& other) {
   });
 }
 
+// Box2D wakes the two bodies of a contact that begins, or that ends or is destroyed while touching.
+void joinSteps(b2Contact& contact) {
+  for (b2Fixture* fixture : {contact.GetFixtureA(), contact.GetFixtureB()})
+    if (BodyTwin* twin = BodyTwin::in(*fixture->GetBody())) twin->join();
+}
+
+bool eitherHears(const ShapeTwin& shape, const ShapeTwin& other) {
+  return shape.hearsTriggers || other.hearsTriggers;
+}
+
 // A handler may add components to the object, or switch it off.
 template <class Call>
 void forListeners(Object& object, bool Handlers::*listens, Call call) {
@@ -56,12 +66,6 @@ void Meetings::addTouches(b2Contact& contact, bool early) {
     touches_.push_back({key, early, touches_.size(), first, second, {fromBox(manifold.points[i]), normal}});
 }
 
-// Box2D wakes the two bodies of a contact that begins, or that ends or is destroyed while touching.
-void joinSteps(b2Contact& contact) {
-  for (b2Fixture* fixture : {contact.GetFixtureA(), contact.GetFixtureB()})
-    if (BodyTwin* twin = BodyTwin::in(*fixture->GetBody())) twin->join();
-}
-
 void Meetings::BeginContact(b2Contact* contact) {
   joinSteps(*contact);
   if (hearerOf(*contact)) addTouches(*contact, true);
@@ -79,7 +83,8 @@ const ShapeTwin* Meetings::hearerOf(b2Contact& contact) {
 void Meetings::findContacts(std::span<ShapeTwin* const> hearers) {
   for (const ShapeTwin* hearer : hearers)
     for (b2ContactEdge* edge = hearer->holder()->GetContactList(); edge; edge = edge->next)
-      if (edge->contact->IsTouching() && hearerOf(*edge->contact) == hearer) addTouches(*edge->contact, false);
+      if (edge->contact->IsTouching() && hearerOf(*edge->contact) == hearer)
+        addTouches(*edge->contact, false);
   std::ranges::sort(touches_, {}, [](const Touch& t) { return std::tie(t.key, t.early, t.order); });
 
   for (std::size_t i = 0; i < touches_.size(); ++i) {
@@ -92,10 +97,6 @@ void Meetings::findContacts(std::span<ShapeTwin* const> hearers) {
     if (touch.early == touches_[found_.back().firstTouch].early) ++found_.back().touchCount;
   }
 }
-
-namespace {
-bool eitherHears(const ShapeTwin& shape, const ShapeTwin& other) { return shape.hearsTriggers || other.hearsTriggers; }
-}  // namespace
 
 void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
   for (const Meeting& meeting : current_)

@@ -52,7 +52,7 @@ class Meetings final : public b2ContactListener {
   void tell(const Meeting& meeting, Stage stage);
   void tellSide(const Meeting& meeting, Stage stage, bool first);
 
-  std::vector<Meeting> current_, found_, sorted_;  // By key.
+  std::vector<Meeting> current_, found_, sorted_;               // By key.
   std::vector<std::pair<std::uint64_t, std::uint32_t>> order_;  // Keys as one number, and places in found_.
   std::vector<Touch> touches_;
   std::vector<ContactPoint> points_;

@@ -61,9 +61,7 @@ void Shape::onObjectChange(ObjectChange change) {
     case ObjectChange::Pose: return twin_->note(ShapeTwin::Moved);
     case ObjectChange::Parent: return twin_->note(ShapeTwin::Rehomed);
     case ObjectChange::Layer: return twin_->note(ShapeTwin::Rebuilt);
-    case ObjectChange::Listeners:
-      twin_->forgetListeners();
-      return twin_->note(ShapeTwin::Relisten);
+    case ObjectChange::Listeners: twin_->forgetListeners(); return twin_->note(ShapeTwin::Relisten);
   }
 }
 
@@ -218,7 +216,8 @@ void ShapeTwin::catchUp() {
   if (!withinReach(own) || !withinReach(carrier)) return leaveAsOutOfReach();
   frame = frameOf(carrier);
   const Placement inFrame = within(frame, own);
-  const bool rebuilt = !serial || changes & Rebuilt || hollow_ != mayBeHollow() || !nearlySame(inFrame, built_);
+  const bool rebuilt =
+      !serial || changes & Rebuilt || hollow_ != mayBeHollow() || !nearlySame(inFrame, built_);
   if (rebuilt) {
     Footprint footprint = shape.footprint();
     footprint.place(inFrame);
@@ -233,7 +232,9 @@ void ShapeTwin::catchUp() {
 void ShapeTwin::relisten() {
   listenersKnown_ = false;
   hearsTriggers = hears(shape, body, &Handlers::triggers);
-  auto sideHears = [&](const Ref<Shape>& side) { return side && hears(*side, side->body(), &Handlers::contacts); };
+  auto sideHears = [&](const Ref<Shape>& side) {
+    return side && hears(*side, side->body(), &Handlers::contacts);
+  };
   hearsContacts = hears(shape, body, &Handlers::contacts) || sideHears(walls) || sideHears(ceilings);
   const bool hearing = hearsContacts && !fixtures_.empty();
   if (hearing == hearing_) return;

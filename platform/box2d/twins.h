@@ -134,6 +134,7 @@ class ShapeTwin {
   // The components that handle its contacts or its triggers: on its object, then on its Body's.
   const std::vector<Ref<Component>>& listeners(bool Handlers::*kind);
   void forgetListeners() { listenersKnown_ = false; }
+
  private:
   bool ridesBody() const { return body && !trigger; }
   bool mayBeHollow() const;

@@ -23,7 +23,8 @@ bool deeper(const BodyTwin* a, const BodyTwin* b) { return a->depth() < b->depth
 
 // Parents first. Handlers and moves add bodies at the end, so the list is seldom out of order.
 void sortByDepth(std::vector<BodyTwin*>& bodies) {
-  if (!std::is_sorted(bodies.begin(), bodies.end(), deeper)) std::stable_sort(bodies.begin(), bodies.end(), deeper);
+  if (!std::is_sorted(bodies.begin(), bodies.end(), deeper))
+    std::stable_sort(bodies.begin(), bodies.end(), deeper);
 }
 
 constexpr float kTouching = 10 * b2_epsilon;

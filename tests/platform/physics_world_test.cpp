@@ -36,10 +36,8 @@ TEST_F(WorldTest, EveryAwakeBodyTakesPartInTheStepsAndNoSleeperDoes) {
     }
   };
   const std::function<void()> events[] = {
-      [&] { body("crate").setVelocity({0.5f, 0}); },
-      [&] { body("pusher").setVelocity({3, 0}); },
-      [&] { body("pusher").setVelocity({}); },
-      [&] { component<Hinge>("hanging").setEnabled(false); },
+      [&] { body("crate").setVelocity({0.5f, 0}); },  [&] { body("pusher").setVelocity({3, 0}); },
+      [&] { body("pusher").setVelocity({}); },        [&] { component<Hinge>("hanging").setEnabled(false); },
       [&] { object("floor").moveBy({0, -0.2f, 0}); },
   };
   ASSERT_TRUE(runUntil([&] { return world().moving.empty(); }, 20)) << "all settle";
@@ -68,9 +66,13 @@ TEST_F(WorldTest, CirclesAndPolygonsMeetAsBox2DSays) {
     circle.m_p = {spread(random) / 3, 0};
     owner.frame.Set({spread(random), spread(random)}, turn(random));
     const b2Transform other({spread(random), spread(random)}, b2Rot(turn(random)));
-    for (const auto& [piece, area] : {std::pair<b2Shape*, b2Shape*>{&circle, &box}, {&box, &circle}, {&circle, &circle}}) {
+    for (const auto& [piece, area] :
+         {std::pair<b2Shape*, b2Shape*>{&circle, &box}, {&box, &circle}, {&circle, &circle}}) {
       box2d::Piece held;
-      if (piece == &circle) held.form = circle; else held.form = box;
+      if (piece == &circle)
+        held.form = circle;
+      else
+        held.form = box;
       held.owner = &owner;
       // Near the edge the two may round either way: a circle a little larger or smaller decides it.
       auto meetsWithRadius = [&](float change) {
