@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "platform/box2d/world.h"
 #include "platform/clock.h"
 #include "platform/describe.h"
 #include "platform/engine.h"
@@ -123,14 +124,17 @@ void PhysicsStepAgainstBareBox2D(benchmark::State& state) {
   if (!engine.openScene("bench")) return state.SkipWithError("the scene did not load");
   BareWorld bare(findByType<Terrain>()->footprint().outlines.front());
   Pacer::events = 0;
-  double throughEngine = 0, throughBox2D = 0;
+  double throughEngine = 0, throughBox2D = 0, engineWorldStep = 0;
   for (auto _ : state) {
     throughEngine += microsecondsFor([&] { engine.runFrame(Clock::kStep); });
+    engineWorldStep += box2d::world().stepSeconds * 1e6;
     throughBox2D += microsecondsFor([&] { bare.step(); });
   }
   const auto steps = static_cast<double>(state.iterations());
   state.counters["engine_us"] = throughEngine / steps;
   state.counters["box2d_us"] = throughBox2D / steps;
+  // Of the engine's time, what its own Box2D world took to step.
+  state.counters["engine_box2d_us"] = engineWorldStep / steps;
   state.counters["ratio"] = throughEngine / throughBox2D;
   state.counters["events"] = static_cast<double>(Pacer::events) / steps;
 }

@@ -17,6 +17,8 @@ enum class ObjectChange {
   Pose,    // The object or one of its parents was moved, turned or scaled.
   Parent,  // The object or one of its parents got another parent.
   Layer,
+  // A component that hears contacts or triggers was added to the object or one of its parents.
+  Listeners,
 };
 
 class Component : public Entity {

@@ -60,6 +60,7 @@ class Body final : public Component {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  void onObjectChange(ObjectChange change) override;
   std::string problem() const;
 
  private:
@@ -228,6 +229,7 @@ class ShapeSide final : public Shape {
   enum class Facing { Walls, Ceilings };
 
   void onCreate() override;
+  void onObjectChange(ObjectChange change) override;
   std::string problem() const;
 
  private:

@@ -1,5 +1,6 @@
 // Bodies: their settings, forces and pose, and their Box2D twin before and after each step.
 #include "platform/box2d/world.h"
+#include "platform/clock.h"
 #include "platform/describe.h"
 
 namespace platform {
@@ -59,18 +60,24 @@ void Body::setLockRotation(bool lock) {
 }
 
 void Body::setVelocity(Vec2 velocity) {
-  if (kind_ != Kind::Static) velocity_ = tamed(Vec2{lockX_ ? 0 : velocity.x, velocity.y});
+  if (kind_ == Kind::Static) return;
+  velocity_ = tamed(Vec2{lockX_ ? 0 : velocity.x, velocity.y});
+  twin_->stir();
 }
 
 void Body::setSpin(float spin) {
-  if (kind_ != Kind::Static) spin_ = lockRotation_ ? 0 : tamed(spin);
+  if (kind_ == Kind::Static) return;
+  spin_ = lockRotation_ ? 0 : tamed(spin);
+  twin_->stir();
 }
 
 // Not isOn(): a component created just before this one may already push it.
 bool Body::takesForces() const { return kind_ == Kind::Dynamic && enabled() && object().active(); }
 
 void Body::push(Vec2 force) {
-  if (takesForces()) force_ += tamed(force);
+  if (!takesForces()) return;
+  force_ += tamed(force);
+  twin_->stir();
 }
 
 void Body::pushAt(Vec2 force, Vec2 worldPoint) {
@@ -79,12 +86,18 @@ void Body::pushAt(Vec2 force, Vec2 worldPoint) {
 }
 
 void Body::twist(float torque) {
-  if (takesForces()) torque_ += tamed(torque);
+  if (!takesForces()) return;
+  torque_ += tamed(torque);
+  twin_->stir();
 }
 
 void Body::onCreate() { twin_->create(); }
 void Body::onEnable() { twin_->switchedOnOrOff(); }
 void Body::onDestroy() { twin_->destroy(); }
+
+void Body::onObjectChange(ObjectChange change) {
+  if (change == ObjectChange::Pose || change == ObjectChange::Parent) twin_->objectMoved();
+}
 
 void Body::onDisable() {
   twin_->switchedOnOrOff();
@@ -106,12 +119,14 @@ Body* BodyTwin::nearest(Object& object) {
 void BodyTwin::create() {
   b2BodyDef definition;
   definition.enabled = false;
+  definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   simulated_ = world().simulation.CreateBody(&definition);
   reviewShapes();
 }
 
 void BodyTwin::destroy() {
   gone_ = true;
+  leaveSteps();
   reviewShapes();
   while (!solids_.empty()) solids_.back()->leave();
   world().simulation.DestroyBody(std::exchange(simulated_, nullptr));
@@ -120,10 +135,42 @@ void BodyTwin::destroy() {
 // prepare() enables the Box2D body, once it stands in the right place.
 void BodyTwin::switchedOnOrOff() {
   reviewShapes();
-  if (body_.isOn()) return world().bodies.push_back(this);
-  std::erase(world().bodies, this);
+  if (body_.isOn()) return stir();
+  leaveSteps();
   simulated_->SetEnabled(false);
   agreed_.reset();
+}
+
+void BodyTwin::stir() {
+  stirred_ = true;
+  join();
+}
+
+void BodyTwin::join() {
+  if (listed_ || gone_ || !body_.isOn()) return;
+  listed_ = true;
+  world().moving.push_back(this);
+}
+
+void BodyTwin::leaveSteps() {
+  if (std::exchange(listed_, false)) std::erase(world().moving, this);
+  stirred_ = gliding_ = false;
+}
+
+bool BodyTwin::settle() {
+  if (stirred_ || (simulated_->IsAwake() && simulated_->IsEnabled())) return false;
+  listed_ = false;
+  return true;
+}
+
+// Box2D wakes sleeping bodies that touch or are tied to an awake one, without telling anyone.
+void BodyTwin::joinNeighbours() const {
+  if (!simulated_->IsAwake()) return;
+  auto joinIfAwake = [](b2Body& other) {
+    if (BodyTwin* twin = in(other); twin && other.IsAwake()) twin->join();
+  };
+  for (b2ContactEdge* edge = simulated_->GetContactList(); edge; edge = edge->next) joinIfAwake(*edge->other);
+  for (b2JointEdge* edge = simulated_->GetJointList(); edge; edge = edge->next) joinIfAwake(*edge->other);
 }
 
 void BodyTwin::reviewShapes() {
@@ -149,8 +196,12 @@ int BodyTwin::depth() const {
 }
 
 void BodyTwin::prepare() {
-  const bool teleported = followObject(), tuned = std::exchange(mustTune_, false);
+  stirred_ = false;
+  const bool wasPlaced = agreed_.has_value() && simulated_->IsEnabled();
+  const bool moved = followObject(), tuned = std::exchange(mustTune_, false);
   if (tuned) tune();
+  gliding_ = moved && !tuned && wasPlaced && agreed_ && glide();
+  const bool teleported = moved && !gliding_;
   if (teleported || tuned) {
     // Placing it also makes Box2D look for new contacts before it solves, so none is missed for a step.
     simulated_->SetTransform(position_, angle_);
@@ -158,6 +209,7 @@ void BodyTwin::prepare() {
     layRail();
     world().wake(*simulated_);
   }
+  if (gliding_) return;
   // Writing a velocity keeps a body awake, so only a new one is written.
   if (body_.velocity_ != fromBox(simulated_->GetLinearVelocity()))
     simulated_->SetLinearVelocity(toBox(body_.velocity_));
@@ -181,6 +233,21 @@ bool BodyTwin::followObject() {
   angle_ += std::remainder(frameOf(place).q.GetAngle() - angle_, 2 * b2_pi);
   baseAngle_ = angle_;
   baseRotation_ = body_.object().rotation();
+  return true;
+}
+
+// A kinematic body that the game has moved a little goes there by velocity in this step, on top of
+// its own: Box2D then updates its broad phase in place, and friction carries what rides on it. A
+// longer move than a step allows is a jump.
+bool BodyTwin::glide() {
+  if (body_.kind_ != Body::Kind::Kinematic) return false;
+  const b2Vec2 velocity = 1 / kStepTime * (position_ - simulated_->GetPosition()) + toBox(body_.velocity_);
+  const float spin = (angle_ - simulated_->GetAngle()) / kStepTime + toRadians(body_.spin_);
+  if (kStepTime * velocity.Length() > 0.5f * b2_maxTranslation ||
+      kStepTime * std::abs(spin) > 0.5f * b2_maxRotation)
+    return false;
+  simulated_->SetLinearVelocity(velocity);
+  simulated_->SetAngularVelocity(spin);
   return true;
 }
 
@@ -253,26 +320,34 @@ bool BodyTwin::freezeIfBroken() {
 
 void BodyTwin::writeBack() {
   if (!agreed_ || freezeIfBroken()) return;
+  // A gliding body is where the game put it, give or take rounding, and moved on by its own velocity.
+  const bool glided = std::exchange(gliding_, false);
+  if (glided) {
+    simulated_->SetLinearVelocity(toBox(body_.velocity_));
+    simulated_->SetAngularVelocity(toRadians(body_.spin_));
+  }
   body_.velocity_ = fromBox(simulated_->GetLinearVelocity());
   body_.spin_ = toDegrees(simulated_->GetAngularVelocity());
 
   // A body above this one may just have moved the object. A dynamic body goes its own way regardless;
   // the others are carried along.
   Object& object = body_.object();
-  const b2Vec2 moved = simulated_->GetPosition() - position_;
-  const float turned = simulated_->GetAngle() - angle_;
+  const b2Vec2 moved = glided ? kStepTime * toBox(body_.velocity_) : simulated_->GetPosition() - position_;
+  const float turned = glided ? kStepTime * toRadians(body_.spin_) : simulated_->GetAngle() - angle_;
   const bool dynamic = body_.kind_ == Body::Kind::Dynamic;
   if (moved == b2Vec2_zero && turned == 0 && (!dynamic || agreed_ == Placement::of(object))) return;
   const bool carried = !dynamic && followObject();
-  position_ = carried ? position_ + moved : simulated_->GetPosition();
-  angle_ = carried ? angle_ + turned : simulated_->GetAngle();
+  position_ = carried || glided ? position_ + moved : simulated_->GetPosition();
+  angle_ = carried || glided ? angle_ + turned : simulated_->GetAngle();
   if (carried) simulated_->SetTransform(position_, angle_);
 
   // Under a parent mirrored by its scale, a rotation shows the other way round.
   const Vec3 above = object.parent() ? object.parent()->scale() : Vec3{1, 1, 1};
   const float degrees = toDegrees(angle_ - baseAngle_) * (above.x * above.y < 0 ? -1.f : 1.f);
+  writing_ = true;
   object.setPose({fromBox(position_), object.position().z},
                  (Rotation::aboutZ(degrees) * baseRotation_).unit());
+  writing_ = false;
   agreed_ = Placement::of(object);
 }
 

@@ -63,8 +63,13 @@ void JointTwin::startOver() {
   rest_.reset();
 }
 
+// Box2D wakes the two bodies as it destroys the joint.
 void JointTwin::letGo() {
-  if (held_) world().simulation.DestroyJoint(std::exchange(held_, nullptr));
+  if (!held_) return;
+  b2Body *a = held_->GetBodyA(), *b = held_->GetBodyB();
+  world().simulation.DestroyJoint(std::exchange(held_, nullptr));
+  for (b2Body* body : {a, b})
+    if (BodyTwin* twin = BodyTwin::in(*body)) twin->join();
 }
 
 void JointTwin::prepare() {

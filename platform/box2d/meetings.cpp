@@ -21,6 +21,16 @@ bool covers(const ShapeTwin& shape, const Piece& other) {
   });
 }
 
+// Box2D wakes the two bodies of a contact that begins, or that ends or is destroyed while touching.
+void joinSteps(b2Contact& contact) {
+  for (b2Fixture* fixture : {contact.GetFixtureA(), contact.GetFixtureB()})
+    if (BodyTwin* twin = BodyTwin::in(*fixture->GetBody())) twin->join();
+}
+
+bool eitherHears(const ShapeTwin& shape, const ShapeTwin& other) {
+  return shape.hearsTriggers || other.hearsTriggers;
+}
+
 // A handler may add components to the object, or switch it off.
 template <class Call>
 void forListeners(Object& object, bool Handlers::*listens, Call call) {
@@ -56,9 +66,25 @@ void Meetings::addTouches(b2Contact& contact, bool early) {
     touches_.push_back({key, early, touches_.size(), first, second, {fromBox(manifold.points[i]), normal}});
 }
 
-void Meetings::findContacts(b2World& world) {
-  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
-    if (contact->IsTouching()) addTouches(*contact, false);
+void Meetings::BeginContact(b2Contact* contact) {
+  joinSteps(*contact);
+  if (hearerOf(*contact)) addTouches(*contact, true);
+}
+
+void Meetings::EndContact(b2Contact* contact) { joinSteps(*contact); }
+
+const ShapeTwin* Meetings::hearerOf(b2Contact& contact) {
+  const ShapeTwin &a = ShapeTwin::of(*contact.GetFixtureA()), &b = ShapeTwin::of(*contact.GetFixtureB());
+  if (a.hearsContacts && (!b.hearsContacts || a.serial < b.serial)) return &a;
+  return b.hearsContacts ? &b : nullptr;
+}
+
+// A body's contacts come newest first, as in the world's list, so a pair's points keep their order.
+void Meetings::findContacts(std::span<ShapeTwin* const> hearers) {
+  for (const ShapeTwin* hearer : hearers)
+    for (b2ContactEdge* edge = hearer->holder()->GetContactList(); edge; edge = edge->next)
+      if (edge->contact->IsTouching() && hearerOf(*edge->contact) == hearer)
+        addTouches(*edge->contact, false);
   std::ranges::sort(touches_, {}, [](const Touch& t) { return std::tie(t.key, t.early, t.order); });
 
   for (std::size_t i = 0; i < touches_.size(); ++i) {
@@ -89,17 +115,30 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
     for (const Piece& piece : shape->pieces) bounds.Combine(piece.bounds);
   auto test = [&](const Piece& near) {
     for (ShapeTwin* shape : shapes)
-      if (looksFor(*shape, *near.owner) && covers(*shape, near)) found_.emplace_back(*shape, *near.owner);
+      if (eitherHears(*shape, *near.owner) && looksFor(*shape, *near.owner) && covers(*shape, near))
+        found_.emplace_back(*shape, *near.owner);
   };
   world().triggers.forPiecesIn(bounds, test);
   if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) world().solids.forPiecesIn(bounds, test);
 }
 
+// By key, each pair once. Meetings are large, so their keys are sorted and the meetings moved once.
+void Meetings::sortFound() {
+  order_.clear();
+  for (std::uint32_t i = 0; i < found_.size(); ++i)
+    order_.emplace_back(std::uint64_t{found_[i].key.first} << 32 | found_[i].key.second, i);
+  // Meetings of one pair are alike, so it does not matter which one is kept.
+  auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(order_.begin(), order_.end(), byKey)) std::sort(order_.begin(), order_.end(), byKey);
+  sorted_.clear();
+  for (const auto& [key, i] : order_)
+    if (sorted_.empty() || sorted_.back().key != found_[i].key) sorted_.push_back(found_[i]);
+  found_.swap(sorted_);
+}
+
 // Ends come first, so that leaving one zone for the next is heard in that order.
 void Meetings::deliver() {
-  std::ranges::sort(found_, {}, &Meeting::key);
-  auto samePair = [](const Meeting& a, const Meeting& b) { return a.key == b.key; };
-  found_.erase(std::unique(found_.begin(), found_.end(), samePair), found_.end());
+  sortFound();
 
   auto next = found_.begin();
   for (const Meeting& old : current_) {
@@ -136,12 +175,21 @@ void Meetings::tellSide(const Meeting& meeting, Stage stage, bool first) {
   static constexpr std::array kContactHandlers{&Component::onContactBegin, &Component::onContactStay,
                                                &Component::onContactEnd};
   const auto handler = static_cast<std::size_t>(stage);
-  Object& own = (first ? meeting.first : meeting.second)->shape.object();
+  ShapeTwin& own = *(first ? meeting.first : meeting.second);
   Shape& other = (first ? meeting.second : meeting.first)->shape;
+  const Ref<Body>& body = first ? meeting.firstBody : meeting.secondBody;
   auto tellListeners = [&](bool Handlers::*listens, auto call) {
-    forListeners(own, listens, call);
-    const Ref<Body>& body = first ? meeting.firstBody : meeting.secondBody;
-    if (body && &body->object() != &own) forListeners(body->object(), listens, call);
+    // The shape may have changed bodies since the pair met; then the two are asked afresh.
+    if (body != own.body) {
+      forListeners(own.shape.object(), listens, call);
+      if (body && &body->object() != &own.shape.object()) forListeners(body->object(), listens, call);
+      return;
+    }
+    // A handler may add listeners, which hear from the next event on.
+    const std::vector<Ref<Component>>& listeners = own.listeners(listens);
+    for (std::size_t i = 0, count = listeners.size(); i < count && i < listeners.size(); ++i)
+      if (Component* component = listeners[i].get(); component && component->reachable())
+        component->guarded([&] { call(*component); });
   };
   if (meeting.trigger)
     return tellListeners(&Handlers::triggers, [&](Component& c) { (c.*kTriggerHandlers[handler])(other); });

@@ -8,8 +8,9 @@ namespace platform::box2d {
 
 class Meetings final : public b2ContactListener {
  public:
-  // After the world step, before the bodies take their new velocities.
-  void findContacts(b2World& world);
+  // After the world step, before the bodies take their new velocities: the contacts of the shapes that
+  // are heard, and only those.
+  void findContacts(std::span<ShapeTwin* const> hearers);
   // Only shapes that were stirred can have begun or ceased to overlap.
   void findOverlaps(const std::vector<ShapeTwin*>& stirred);
   void deliver();
@@ -41,13 +42,18 @@ class Meetings final : public b2ContactListener {
     ContactPoint point;  // As `first` sees it.
   };
 
-  void BeginContact(b2Contact* contact) override { addTouches(*contact, true); }
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  // The shape through which a contact is read: one that is heard, the older of two.
+  static const ShapeTwin* hearerOf(b2Contact& contact);
   void addTouches(b2Contact& contact, bool early);
   void findOverlapsOf(std::span<ShapeTwin* const> shapes);
+  void sortFound();
   void tell(const Meeting& meeting, Stage stage);
   void tellSide(const Meeting& meeting, Stage stage, bool first);
 
-  std::vector<Meeting> current_, found_;  // By key.
+  std::vector<Meeting> current_, found_, sorted_;               // By key.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order_;  // Keys as one number, and places in found_.
   std::vector<Touch> touches_;
   std::vector<ContactPoint> points_;
 };

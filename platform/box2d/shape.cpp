@@ -61,6 +61,7 @@ void Shape::onObjectChange(ObjectChange change) {
     case ObjectChange::Pose: return twin_->note(ShapeTwin::Moved);
     case ObjectChange::Parent: return twin_->note(ShapeTwin::Rehomed);
     case ObjectChange::Layer: return twin_->note(ShapeTwin::Rebuilt);
+    case ObjectChange::Listeners: twin_->forgetListeners(); return twin_->note(ShapeTwin::Relisten);
   }
 }
 
@@ -73,6 +74,16 @@ COMPONENT(ShapeSide) {
 
 std::string ShapeSide::problem() const {
   return object().parent() && object().parent()->get<Shape>() ? Shape::problem() : "its parent has no shape";
+}
+
+// The shape that it stands for hears what is heard here.
+void ShapeSide::onObjectChange(ObjectChange change) {
+  Shape::onObjectChange(change);
+  if (change != ObjectChange::Listeners || !object().parent()) return;
+  if (const Ref<Shape> whole = object().parent()->get<Shape>()) {
+    ShapeTwin::of(*whole).forgetListeners();
+    ShapeTwin::of(*whole).note(ShapeTwin::Relisten);
+  }
 }
 
 void ShapeSide::onCreate() {
@@ -149,6 +160,14 @@ std::optional<Piece> makePiece(const Footprint::Points& points, float radius) {
   return Piece{line};
 }
 
+bool hears(const Object& object, bool Handlers::*kind) {
+  return std::ranges::any_of(object.components(), [&](const auto& c) { return c->info().handlers.*kind; });
+}
+
+bool hears(const Shape& shape, const Ref<Body>& body, bool Handlers::*kind) {
+  return hears(shape.object(), kind) || (body && hears(body->object(), kind));
+}
+
 bool footprintWithinReach(const Footprint& footprint) {
   auto pieceWithinReach = [](const Footprint::Points& piece) {
     return std::ranges::all_of(piece, [](Vec2 point) { return withinReach(point); });
@@ -197,14 +216,33 @@ void ShapeTwin::catchUp() {
   if (!withinReach(own) || !withinReach(carrier)) return leaveAsOutOfReach();
   frame = frameOf(carrier);
   const Placement inFrame = within(frame, own);
-  if (!serial || changes & Rebuilt || hollow_ != mayBeHollow() || !nearlySame(inFrame, built_)) {
+  const bool rebuilt =
+      !serial || changes & Rebuilt || hollow_ != mayBeHollow() || !nearlySame(inFrame, built_);
+  if (rebuilt) {
     Footprint footprint = shape.footprint();
     footprint.place(inFrame);
     if (!footprintWithinReach(footprint)) return leaveAsOutOfReach();
     build(footprint);
     built_ = inFrame;
   }
+  if (rebuilt || changes & (Rehomed | Relisten)) relisten();
   place();
+}
+
+void ShapeTwin::relisten() {
+  listenersKnown_ = false;
+  hearsTriggers = hears(shape, body, &Handlers::triggers);
+  auto sideHears = [&](const Ref<Shape>& side) {
+    return side && hears(*side, side->body(), &Handlers::contacts);
+  };
+  hearsContacts = hears(shape, body, &Handlers::contacts) || sideHears(walls) || sideHears(ceilings);
+  const bool hearing = hearsContacts && !fixtures_.empty();
+  if (hearing == hearing_) return;
+  hearing_ = hearing;
+  if (hearing)
+    world().hearers.push_back(this);
+  else
+    std::erase(world().hearers, this);
 }
 
 void ShapeTwin::leave() {
@@ -264,6 +302,7 @@ void ShapeTwin::addFixture(const b2Shape& form) {
 }
 
 void ShapeTwin::unbuild() {
+  if (std::exchange(hearing_, false)) std::erase(world().hearers, this);
   for (const Piece& piece : pieces) index().remove(piece);
   pieces.clear();
   if (carrier_) {
@@ -288,6 +327,22 @@ void ShapeTwin::place() {
     world().wake(*holder_);
   }
   if (!std::exchange(stirred, true)) world().stirred.push_back(this);
+}
+
+const std::vector<Ref<Component>>& ShapeTwin::listeners(bool Handlers::*kind) {
+  if (!std::exchange(listenersKnown_, true)) {
+    contactListeners_.clear();
+    triggerListeners_.clear();
+    auto collect = [&](const Object& object) {
+      for (const auto& component : object.components()) {
+        if (component->info().handlers.contacts) contactListeners_.emplace_back(component.get());
+        if (component->info().handlers.triggers) triggerListeners_.emplace_back(component.get());
+      }
+    };
+    collect(shape.object());
+    if (body && &body->object() != &shape.object()) collect(body->object());
+  }
+  return kind == &Handlers::contacts ? contactListeners_ : triggerListeners_;
 }
 
 PieceIndex& ShapeTwin::index() const { return trigger ? world().triggers : world().solids; }

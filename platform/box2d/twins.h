@@ -15,13 +15,28 @@ class BodyTwin {
  public:
   explicit BodyTwin(Body& body) : body_(body) {}
   static BodyTwin& of(const Body& body) { return *body.twin_; }
+  // The twin that a Box2D body stands for, if any.
+  static BodyTwin* in(b2Body& simulated) {
+    return reinterpret_cast<BodyTwin*>(simulated.GetUserData().pointer);
+  }
   // The nearest Body on the object or above it.
   static Body* nearest(Object& object);
 
   void create();
   void destroy();
   void switchedOnOrOff();
-  void noteTuning() { mustTune_ = true; }
+  void noteTuning() {
+    mustTune_ = true;
+    stir();
+  }
+  // The game has moved or changed it: it takes part in the next step, asleep or not.
+  void stir();
+  // Box2D has woken it, or will: it takes part until it sleeps again.
+  void join();
+  // The object has been moved, or one of its parents.
+  void objectMoved() {
+    if (!writing_) stir();
+  }
   void addSolid(ShapeTwin& shape);
   void removeSolid(ShapeTwin& shape);
   // Has every shape at or below the object look again at which body it belongs to.
@@ -29,8 +44,12 @@ class BodyTwin {
 
   // Before the step: the object's pose and the component's settings, velocity and forces.
   void prepare();
+  // After it: Box2D may have woken what it touches.
+  void joinNeighbours() const;
   // After it, parents first.
   void writeBack();
+  // Asleep or out of the world, and untouched since: it leaves the steps alone until it is stirred.
+  bool settle();
 
   b2Body& simulated() const { return *simulated_; }
   Vec2 centreOfMass() const;
@@ -38,6 +57,8 @@ class BodyTwin {
 
  private:
   bool followObject();
+  bool glide();
+  void leaveSteps();
   void tune();
   b2MassData massData() const;
   void layRail();
@@ -48,6 +69,9 @@ class BodyTwin {
   b2Joint* rail_ = nullptr;      // Holds x still.
   std::vector<ShapeTwin*> solids_;
   bool mustTune_ = true, gone_ = false, frozen_ = false;
+  bool listed_ = false, stirred_ = false, writing_ = false;
+  // Moved by the game as a kinematic body: it goes there by velocity in this step, not by a jump.
+  bool gliding_ = false;
 
   // The object's placement and Box2D's pose when they last agreed.
   std::optional<Placement> agreed_;
@@ -63,6 +87,7 @@ struct Piece {
   std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape> form;
   ShapeTwin* owner = nullptr;
   b2AABB bounds{};
+  b2AABB room{};  // What the index holds: the bounds with room to move, so that it is seldom updated.
   int proxy = b2_nullNode;
 
   const b2Shape& shape() const {
@@ -78,7 +103,7 @@ class ShapeTwin {
     return *reinterpret_cast<ShapeTwin*>(fixture.GetUserData().pointer);
   }
 
-  enum Change { Moved = 1, Rehomed = 2, Rebuilt = 4 };
+  enum Change { Moved = 1, Rehomed = 2, Rebuilt = 4, Relisten = 8 };
   void note(Change change);
   void catchUp();
   // Out of the world, at once.
@@ -102,10 +127,18 @@ class ShapeTwin {
   b2Transform frame;  // Where the pieces' space lies in the world.
   std::vector<Piece> pieces;
   bool stirred = false;  // Moved or changed since triggers were last looked at.
+  // Whether some component hears of it: on its object or its Body's, and for contacts, on its sides.
+  bool hearsContacts = false, hearsTriggers = false;
+
+  b2Body* holder() const { return holder_; }
+  // The components that handle its contacts or its triggers: on its object, then on its Body's.
+  const std::vector<Ref<Component>>& listeners(bool Handlers::*kind);
+  void forgetListeners() { listenersKnown_ = false; }
 
  private:
   bool ridesBody() const { return body && !trigger; }
   bool mayBeHollow() const;
+  void relisten();
   void leaveAsOutOfReach();
   void build(const Footprint& footprint);
   void addLoop(const Footprint::Points& outline);
@@ -115,7 +148,8 @@ class ShapeTwin {
   PieceIndex& index() const;
 
   int changes_ = 0;
-  bool hollow_ = false, warned_ = false;
+  bool hollow_ = false, warned_ = false, hearing_ = false, listenersKnown_ = false;
+  std::vector<Ref<Component>> contactListeners_, triggerListeners_;
   Placement built_;           // The object's space within `frame`, when the pieces were made.
   b2Body* holder_ = nullptr;  // Of the fixtures: the Body's, or a static one of the shape's own.
   BodyTwin* carrier_ = nullptr;

@@ -46,9 +46,9 @@ class PieceIndex {
   b2DynamicTree tree_;
 };
 
-inline bool overlap(const Piece& piece, const b2Shape& area, const b2Transform& frame) {
-  return b2TestOverlap(&piece.shape(), 0, &area, 0, piece.owner->frame, frame);
-}
+// Box2D's test, with short ways for the commonest pairs among triggers: two circles, and a circle and
+// a polygon. Like Box2D's, they count a polygon's skin and shapes that only just touch.
+bool overlap(const Piece& piece, const b2Shape& area, const b2Transform& frame);
 
 class World final : b2ContactFilter, b2DestructionListener {
  public:
@@ -60,6 +60,8 @@ class World final : b2ContactFilter, b2DestructionListener {
   void catchUp();
   // A static body wakes nothing by itself, so whatever it touches or covers is woken for it.
   void wake(b2Body& body);
+  // Wakes one body; if it is a Body's, that takes part in the steps again.
+  void rouse(b2Body& body);
 
   const Settings settings = loadSettings();
   b2World simulation{toBox(settings.gravity)};
@@ -68,9 +70,14 @@ class World final : b2ContactFilter, b2DestructionListener {
   Meetings meetings;
 
   std::uint32_t lastSerial = 0;
-  // Those that are on.
-  std::vector<BodyTwin*> bodies;
+  // The bodies that are on and awake, or that the game has touched since the last step. Only these
+  // prepare and write back: a sleeping body costs nothing.
+  std::vector<BodyTwin*> moving;
   std::vector<JointTwin*> joints;
+  // The solid shapes in the world whose contacts some component hears. Only their contacts are read.
+  std::vector<ShapeTwin*> hearers;
+  // What the last world step took, by the engine's clock.
+  double stepSeconds = 0;
   // Shapes that must catch up, and those that triggers must look at again.
   std::vector<Ref<Shape>> changed;
   std::vector<ShapeTwin*> stirred;

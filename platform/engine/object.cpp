@@ -121,8 +121,9 @@ void Object::announce(ObjectChange change) {
       if (component->created_ && component->info().handlers.objectChange) component->onObjectChange(change);
   };
   if (change == ObjectChange::Layer) return tell(*this);
+  const bool moves = change == ObjectChange::Pose || change == ObjectChange::Parent;
   forTree([&](Object& member) {
-    member.worldStale_ = true;
+    member.worldStale_ |= moves;
     tell(member);
   });
 }
@@ -200,6 +201,7 @@ Component& Object::attach(const ClassInfo& type) {
   component.object_ = this;
   component.info_ = &type;
   watched_ |= type.handlers.objectChange;
+  if (type.handlers.contacts || type.handlers.triggers) announce(ObjectChange::Listeners);
   return component;
 }
 

@@ -118,6 +118,29 @@ TEST_F(BodyTest, ARiderIsCarriedAndReparentedWithoutLosingContactOrSpeed) {
   EXPECT_THAT(rider.position(), IsNear(Vec2{907, height - 10}, 0.03));
 }
 
+// Placed by the game, a kinematic body goes there by velocity: it arrives exactly, friction carries
+// its sleeping rider along, and only a move longer than a step allows is a jump.
+TEST_F(BodyTest, AKinematicBodyPlacedByTheGameGlidesThereWithItsRiderAndJumpsOnlyFar) {
+  openObjects(R"({"name": "lift", "position": [0, -0.5], "components": {"Body": {"kind": "Kinematic"},
+                      "BoxShape": {"size": [8, 1]}}},
+      {"name": "crate", "position": [0, 0.5], "components": {"Body": {}, "BoxShape": {}}})");
+  runSeconds(2);
+  for (int i = 0; i < 100; ++i) {
+    object("lift").moveBy({0.04f, 0, 0});
+    runFrames(1);
+    ASSERT_THAT(at("lift"), IsNear(Vec2{0.04f * static_cast<float>(i + 1), -0.5f}, 1e-4));
+  }
+  EXPECT_EQ(body("lift").velocity(), Vec2{});
+  EXPECT_GT(at("crate").x, 3);
+  EXPECT_NEAR(at("crate").y, 0.5, 0.02);
+
+  const float crateX = at("crate").x;
+  object("lift").moveBy({30, 0, 0});
+  runFrames(1);
+  EXPECT_THAT(at("lift"), IsNear(Vec2{34, -0.5}, 1e-4));
+  EXPECT_NEAR(at("crate").x, crateX, 0.1) << "a jump carries nothing";
+}
+
 TEST_F(BodyTest, ASleeperWakesForWhateverHappensToItsGround) {
   const std::function<void()> changes[] = {
       [&] {

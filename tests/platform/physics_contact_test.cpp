@@ -34,6 +34,21 @@ TEST_F(ContactTest, EachSideGetsItsOwnNormalAndAStayEveryStepEvenAsleep) {
   EXPECT_EQ(floor.take(), "+crate");
 }
 
+// Contacts that nobody hears are not followed, so one who starts listening hears the pair begin.
+TEST_F(ContactTest, AListenerAddedToATouchingPairHearsItBeginStayAndEnd) {
+  openObjects(R"({"name": "floor", "position": [0, -0.5], "components": {"BoxShape": {"size": [40, 1]}}},
+      {"name": "crate", "position": [0, 0.5], "components": {"Body": {}},
+       "children": [{"name": "box", "components": {"BoxShape": {}}}]})");
+  runSeconds(2);
+  Feeler& feeler = object("crate").add<Feeler>();
+  runFrames(10);
+  EXPECT_EQ(feeler.take(), "+floor");
+  EXPECT_EQ(feeler.stays, 9);
+  object("crate").moveBy({0, 5, 0});
+  runFrames(1);
+  EXPECT_EQ(feeler.take(), "-floor");
+}
+
 TEST_F(ContactTest, EveryWayOfPartingIsHeardOnceWhetherDoneInAHandlerOrLater) {
   struct Parting {
     const char* name;

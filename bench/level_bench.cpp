@@ -1,0 +1,106 @@
+// What a frame costs in the first level and in longer and fuller ones, measured in turns in one run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/box2d/world.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/input_script.h"
+#include "platform/scene.h"
+
+namespace platform {
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60;
+// Where and when the crossing ends: on the seat.
+constexpr double kCrossingEnd = 32;
+constexpr float kSeatX = 108.5f;
+
+// Each plays the same crossing of the first level, and is timed from `from` to `to` seconds. Time
+// stands still while the perk roulette is open, until 2 s; the tumbling crates then have fallen for 1 s,
+// and the resting ones settle by 4 s.
+struct Case {
+  const char* label;
+  const char* scene;
+  double from, to;
+  const char* reference;  // The case it is compared with.
+};
+
+constexpr Case kCases[] = {
+    {"b1", "b1", 4, 32, nullptr},
+    {"long", "b1_long", 4, 32, "b1"},
+    {"crates_at_rest", "b1_crates", 4, 32, "b1"},
+    {"b1_start", "b1", 2, 4, nullptr},
+    {"crates_tumbling", "b1_tumbling", 2, 4, "b1_start"},
+    // The soldiers soon kill the hero, so this one ends early and has no seat to reach.
+    {"b1_early", "b1", 4, 14, nullptr},
+    {"long_30_soldiers", "b1_long_soldiers", 4, 14, "b1_early"},
+};
+
+std::string crossing() {
+  std::ifstream file(ZEKRI_BENCH_ASSETS "/b1_crossing.txt");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct Cost {
+  double frame = 0, box2d = 0;  // Microseconds a frame: all of it, and Box2D's own steps.
+};
+
+// Nothing if the scene did not load or the hero did not reach the seat.
+std::optional<Cost> frameCost(const Case& run, const std::string& script) {
+  Engine engine({.assetFolders = {ZEKRI_BENCH_ASSETS, ZEKRI_ASSETS}});
+  if (!engine.openScene(run.scene)) return std::nullopt;
+  InputScript input(script, "b1_crossing.txt");
+  double box2d = 0;
+  auto playUntil = [&](double seconds) {
+    std::uint64_t frames = 0;
+    while (engine.clock().unscaledTime + kFrameTime <= seconds + Clock::kSlack) {
+      input.playUntil(engine.clock().unscaledTime + kFrameTime, platform::input());
+      const std::uint64_t steps = engine.clock().steps;
+      engine.runFrame(kFrameTime);
+      if (engine.clock().steps != steps) box2d += box2d::world().stepSeconds * 1e6;
+      ++frames;
+    }
+    return frames;
+  };
+  playUntil(run.from);
+  box2d = 0;
+  const auto start = std::chrono::steady_clock::now();
+  const auto frames = static_cast<double>(playUntil(run.to));
+  const double cost =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  if (run.to >= kCrossingEnd && std::abs(findByTag("Player")->position().x - kSeatX) > 1) return std::nullopt;
+  return Cost{cost / frames, box2d / frames};
+}
+
+// The machine is shared, so each case keeps its best round.
+void LevelFrames(benchmark::State& state) {
+  const std::string script = crossing();
+  if (script.empty()) return state.SkipWithError("bench/assets/b1_crossing.txt is missing");
+  std::map<std::string, Cost> best;
+  for (auto _ : state)
+    for (const Case& run : kCases) {
+      const std::optional<Cost> cost = frameCost(run, script);
+      if (!cost)
+        return state.SkipWithError(
+            (std::string(run.scene) + ": did not load, or the crossing missed the seat").c_str());
+      auto [entry, added] = best.try_emplace(run.label, *cost);
+      if (!added && cost->frame < entry->second.frame) entry->second = *cost;
+    }
+  for (const Case& run : kCases) {
+    const std::string label = run.label;
+    state.counters[label + "_us"] = best[label].frame;
+    state.counters[label + "_box2d_us"] = best[label].box2d;
+    if (run.reference) state.counters[label + "_ratio"] = best[label].frame / best[run.reference].frame;
+  }
+}
+BENCHMARK(LevelFrames)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace platform
