@@ -60,6 +60,11 @@ inline IntKey levelProgress(std::string level) { return {std::move(level)}; }
 inline TextKey artifactLevel(int artifact) { return {'A' + std::to_string(artifact)}; }
 inline IntKey artifactFound(int artifact) { return {'A' + std::to_string(artifact) + 'C'}; }
 
+// Quest n: 0 not given, 1 given, 2 done, 3 turned in, 4 failed.
+inline IntKey questState(int quest) { return {"_q_" + std::to_string(quest)}; }
+// A tutorial hint under the name set on it: 1 once a level holding it has started, 2 once seen.
+inline IntKey hintSeen(std::string name) { return {std::move(name)}; }
+
 // When `lead` is missing, gives it and the keys that go with it their first-run values, and saves. A
 // value that is already there is never overwritten.
 void ensureFirstRun(const IntKey& lead, std::initializer_list<IntKey> others = {});

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/cross_fade.h"
 #include "core/main_events_log.h"
 #include "core/saved_keys.h"
 #include "platform/describe.h"
@@ -157,33 +158,11 @@ void ThemeController::onFrame() {
 }
 
 void ThemeController::fadeTimed() {
-  if (!Giaming && !Tanging) return;
-  // Falls from 1 to 0 over the fade; kept in range, or the last frame would pass full volume.
-  const float d = ChangeDuration > 0 ? std::clamp((timeFill - now()) / ChangeDuration, 0.f, 1.f) : 0.f;
-  Speaker& first = *AudioSource_Music_Main;
-  Speaker& second = *AudioSource_Music_Phu;
-  if (Giaming) {
-    vol1 = d;
-    vol2 = 1 - d;
-    first.volume = d * maxVol;
-    second.volume = vol2 * maxVol;
-    if (d <= 0) {
-      first.volume = 0;
-      first.stop();
-      Giaming = false;
-    }
-  } else {
-    vol1 = 1 - d;
-    vol2 = d;
-    first.volume = vol1 * maxVol;
-    second.volume = vol2 * maxVol;
-    if (d <= 0) {
-      second.volume = 0;
-      Tanging = false;
-      second.stop();
-      AudioSource_Music_Lua->stop();
-    }
-  }
+  const bool fadingIn = Tanging;
+  if (stepCrossFade(*AudioSource_Music_Main, *AudioSource_Music_Phu, Tanging, Giaming, vol1, vol2, timeFill,
+                    ChangeDuration, maxVol) &&
+      fadingIn)
+    AudioSource_Music_Lua->stop();
 }
 
 void ThemeController::fadeSnow() {
