@@ -5,16 +5,16 @@
 
 namespace game {
 
-// Both go by name to the hub's object, where its level flow answers them; false without a hub.
+// Both act only when the level has a hub; false without one.
 inline bool stopPlayer() {
   Ref<MainEventsLog> hub = MainEventsLog::Instance();
-  if (hub) hub->object().send("StopPlayer");
+  if (hub) hub->StopPlayer();
   return static_cast<bool>(hub);
 }
 
 inline bool giveControlBack() {
   Ref<MainEventsLog> hub = MainEventsLog::Instance();
-  if (hub) hub->object().send("GetControl");
+  if (hub) hub->GetControl();
   return static_cast<bool>(hub);
 }
 

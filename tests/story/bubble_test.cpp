@@ -74,24 +74,26 @@ TEST_F(BubbleTest, OnlyThePressedNextButtonStopsTheHeroAndTheEndGivesHimBack) {
   bubbles().onDialogueEnd.listen(watch(), [&] { ++ended; });
 
   ASSERT_TRUE(start(twoLines(0.2f, 0.2f)));  // All on hold times: he is never stopped.
-  runSeconds(0.5);
+  runSeconds(0.3);
+  EXPECT_FALSE(held());
+  runSeconds(0.2);
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(bubbles().active);
   EXPECT_FALSE(object("BubbleTalk").switchedOn());
-  EXPECT_EQ(watch().stops, 0);
-  EXPECT_EQ(watch().returns, 0);
+  EXPECT_FALSE(held());
 
   ASSERT_TRUE(start(sequence("long", R"({"renderMode": "BubbleWorld", "rewardName": "A gift",
       "choices": [{"text": "Never shown"}], "lines": [{"text": "One"}, {"text": "Two"}, {"text": "Three"}]})")));
   EXPECT_TRUE(object("BubbleTalk").active());
+  EXPECT_FALSE(held());
   pressNext();
+  EXPECT_TRUE(held());
   pressNext();
-  EXPECT_EQ(watch().stops, 1);
-  EXPECT_EQ(watch().returns, 0);
+  EXPECT_TRUE(held());
   const int soundsBefore = component<Speaker>("BubbleTalk/Sounds").timesPlayed;
   pressNext();
   EXPECT_EQ(ended, 2);
-  EXPECT_EQ(watch().returns, 1);
+  EXPECT_FALSE(held());
   EXPECT_EQ(component<Speaker>("BubbleTalk/Sounds").timesPlayed, soundsBefore + 2);  // Next, and the reward.
   EXPECT_FALSE(object("BubbleTalk/Bubble").active());
 }

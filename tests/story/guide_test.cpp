@@ -29,10 +29,9 @@ TEST_F(GuideTest, TheGuideSpeaksWhenTheHeroTalksThenTurnsIfAskedAndWalksOff) {
     const Vec3 start = guide.position();
     EXPECT_FLOAT_EQ(object("ShrineGuide/Guide/Look").localScale().x, -1);  // As authored: facing the hero.
 
-    runSeconds(1.1);
     placeHero({3, 1.2f});
     runSeconds(0.5);
-    EXPECT_EQ(watch().stops, 1);
+    EXPECT_TRUE(held());
     EXPECT_FALSE(object("ShrineGuide/Guide/Words").active());
     runSeconds(0.6);
     EXPECT_TRUE(object("ShrineGuide/Guide/Words").active());  // 1 s after the talk began.
@@ -43,7 +42,7 @@ TEST_F(GuideTest, TheGuideSpeaksWhenTheHeroTalksThenTurnsIfAskedAndWalksOff) {
     EXPECT_FLOAT_EQ(object("ShrineGuide/Guide/Look").localScale().x, turns ? 1 : -1);
     runSeconds(1.1);
     EXPECT_GT(object("ShrineGuide/Shrine").position().y, 2900);
-    EXPECT_EQ(watch().returns, 1);
+    EXPECT_FALSE(held());
     runSeconds(5);
     EXPECT_GT(guide.position().x, start.x + 9);
   }
@@ -74,7 +73,6 @@ TEST_F(HintTest, AHintShowsOnceAndIsRememberedUnderItsName) {
     runFrames(1);
     EXPECT_EQ(hintHere(), c.shown);
     if (!c.shown) continue;
-    runSeconds(1.1);
     placeHero({0, 1.2f});
     runFrames(2);
     EXPECT_TRUE(object("Hint/Popup").active());
@@ -92,7 +90,6 @@ TEST_F(HintTest, AHintShowsOnceAndIsRememberedUnderItsName) {
 TEST_F(HintTest, HintsWithOneNameShareTheirFlagAndAStrangeValueIsTold) {
   openHints(-1, R"(, {"name": "Twin", "template": "story/hint", "position": [30, 0],
                      "overrides": {"Area": {"components": {"HuongDan": {"nameGuild": "hintTest"}}}}})");
-  runSeconds(1.1);
   placeHero({0, 1.2f});
   runFrames(2);
   openHints(2, R"(, {"name": "Twin", "template": "story/hint", "position": [30, 0],

@@ -98,12 +98,12 @@ TEST_F(QuestTest, TheGiverRemembersAcrossScenesAndTurnsInWhatTheReceiverMarkedDo
   EXPECT_EQ(platform::store().readInt("_q_7"), 3);
 }
 
-TEST_F(QuestTest, APanelTalkHoldsTheHeroUntilAFifthOfASecondAfterItsEndEvenIfTheCharacterIsHidden) {
+TEST_F(QuestTest, APanelTalkHoldsTheHeroUntilAMomentAfterItsEndEvenIfTheCharacterIsHidden) {
   store(2);
   openQuest(R"("QType": "Giver")", "CanvasUI");
   npc().onTurnIn.listen(watch(), [this] { object("Npc").setActive(false); });  // As a binding may.
   npc().Interact();
-  EXPECT_EQ(watch().stops, 1);
+  EXPECT_TRUE(held());
   EXPECT_EQ(panel().questId, "7");
   EXPECT_EQ(shownText(), "Done");
   pressNext();
@@ -111,9 +111,9 @@ TEST_F(QuestTest, APanelTalkHoldsTheHeroUntilAFifthOfASecondAfterItsEndEvenIfThe
   EXPECT_EQ(platform::store().readInt("_q_7"), 3);
   EXPECT_FALSE(object("Npc").active());
   runSeconds(0.25);
-  EXPECT_EQ(watch().returns, 0);
+  EXPECT_TRUE(held());
   runSeconds(0.1);
-  EXPECT_EQ(watch().returns, 1);
+  EXPECT_FALSE(held());
 }
 
 TEST_F(QuestTest, ATalkThatDrawsNoLinesGivesTheHeroBackAndSettlesAtOnce) {
@@ -122,8 +122,7 @@ TEST_F(QuestTest, ATalkThatDrawsNoLinesGivesTheHeroBackAndSettlesAtOnce) {
             sequence("silent", R"({"randomSets": [{"lines": []}]})") + R"(")");
   npc().Interact();
   EXPECT_FALSE(panel().active);
-  EXPECT_EQ(watch().stops, 1);
-  EXPECT_EQ(watch().returns, 1);
+  EXPECT_FALSE(held());
   EXPECT_EQ(watch().heard, "give");
   EXPECT_EQ(platform::store().readInt("_q_7"), 1);
   EXPECT_FALSE(npc().hasPending);
@@ -132,7 +131,6 @@ TEST_F(QuestTest, ATalkThatDrawsNoLinesGivesTheHeroBackAndSettlesAtOnce) {
 TEST_F(QuestTest, TheHeroMustLeaveAndComeBackAfterTheCooldownToTalkAgain) {
   store(1);
   openQuest(R"("QType": "Giver", "triggerCooldown": 2)");
-  runSeconds(1.1);  // The walk-in.
   placeHero({10, 1.2f});
   runFrames(3);
   EXPECT_EQ(watch().heard, "remind");

@@ -1,13 +1,10 @@
-// The description of the story tests' stand-in for the hub.
+// The description of the story tests' listener owner.
 #include "tests/story/story_test.h"
 
 #include "platform/describe.h"
 
 namespace game {
 
-COMPONENT(ControlWatch) {
-  STATE(stops, returns);
-  OPERATIONS(StopPlayer, GetControl);
-}
+COMPONENT(ControlWatch) { STATE(heard); }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The fixture of the story tests: a level with the two presenters and the quest hub, conversations
-// written by the tests themselves, and a stand-in for the hub's hold on the hero.
+// The fixture of the story tests: a level with the two presenters and the quest hub, and conversations
+// written by the tests themselves.
 #pragma once
 
 #include "story/dialogue_controller.h"
@@ -9,14 +9,11 @@
 
 namespace game {
 
-// Answers the hub's "StopPlayer" and "GetControl" and counts them.
+// Owns the listeners of a test, and keeps what they heard.
 class ControlWatch : public Component {
  public:
-  int stops = 0, returns = 0;
-  std::string heard;  // What the listeners of a test wrote down, one word each.
+  std::string heard;  // One word each.
 
-  void StopPlayer() { ++stops; }
-  void GetControl() { ++returns; }
   void note(const std::string& word) { heard += heard.empty() ? word : " " + word; }
 };
 
@@ -30,14 +27,17 @@ class StoryTest : public LevelTest {
   }
   const DialogueSequence& loaded(const std::string& path) { return loadData<DialogueSequence>(path); }
 
-  // The level with both presenters, the quest hub and the watch on the hub.
+  // The level with both presenters and the quest hub, once the player has taken over.
   void openStory(const std::string& objects = "") {
     openLevel(R"({"template": "story/dialogue_panel"}, {"template": "story/bubble_talk"},
                  {"name": "Quests", "components": {"QuestController": {}}})" +
               (objects.empty() ? "" : "," + objects));
     watchHub();
-    runFrames(1);
+    ASSERT_TRUE(runUntil([&] { return hub().played; }, 3)) << "the level never faded in";
+    runSeconds(0.1);
   }
+  // The hub has taken the controls away and stopped the hero.
+  bool held() { return !hub().PlayCanvas->active(); }
   void watchHub() { watch_ = &hub().object().add<ControlWatch>(); }
 
   DialogueController& panel() { return component<DialogueController>("DialoguePanel"); }
