@@ -44,7 +44,9 @@ TEST_F(DialogueTest, RandomSetsReplaceTheFixedLinesAndAnEmptyDrawStartsNothingAn
     EXPECT_EQ(started, c.starts ? 1 : 0);
     EXPECT_EQ(shown("DialoguePanel/Panel"), c.starts);
     EXPECT_EQ(loaded(path)._runtimeBuilt, c.starts);  // An empty draw is drawn again next time.
-    if (c.starts) EXPECT_EQ(shownText(), c.firstLine);
+    if (c.starts) {
+      EXPECT_EQ(shownText(), c.firstLine);
+    }
     panel().EndDialogue();
   }
 }
