@@ -1,6 +1,7 @@
 // The hero's animation events, forwarded to him and to his chain.
 #include "hero/player_dash.h"
 
+#include "hero/zekri_day_xich.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/animation.h"
 #include "platform/describe.h"
@@ -20,7 +21,7 @@ void PlayerDash::CheckShield() { playerScript->CheckShield(); }
 void PlayerDash::Step() { playerScript->FootStep(); }
 
 void PlayerDash::ThuDay() {
-  if (dayXich) dayXich->call("ThuDay");
+  if (dayXich) dayXich->ThuDay();
 }
 
 void PlayerDash::tiengTiepDat() { playerScript->TiepDatAudio(); }

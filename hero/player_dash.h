@@ -5,6 +5,7 @@
 
 namespace game {
 
+class ZekriDayXich;
 class ZekriMovementScript;
 
 class PlayerDash : public Component {
@@ -20,7 +21,7 @@ class PlayerDash : public Component {
 
   std::vector<Ref<Object>> DGhost;  // The dash's after-images.
   Ref<ZekriMovementScript> playerScript;
-  Ref<Component> dayXich;  // The chain; it has no class of its own yet.
+  Ref<ZekriDayXich> dayXich;  // The chain.
 
   std::string problem() const;
 };

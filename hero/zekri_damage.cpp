@@ -3,6 +3,7 @@
 #include "core/audio_player.h"
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
+#include "hero/zekri_day_xich.h"
 #include "hero/zekri_movement_script.h"
 
 namespace game {
@@ -280,7 +281,7 @@ void ZekriMovementScript::iDie(const std::string& cause) {
                               "PhiMoc"})
     AnimatorController->unfire(trigger);
 
-  if (dayXich) dayXich->call("Inactive");
+  if (dayXich) dayXich->Inactive();
   leaveCorpse(cause, diePos);
   if (trainLine) trainLine->setActive(false);
 

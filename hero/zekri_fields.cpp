@@ -3,6 +3,7 @@
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "hero/throwing_star.h"
+#include "hero/zekri_day_xich.h"
 #include "hero/zekri_movement_script.h"
 #include "level/moc_ngoi.h"
 #include "platform/describe.h"
@@ -50,13 +51,15 @@ COMPONENT(ZekriMovementScript) {
              TurnLeft, TurnRight, ResetDJ, SitHere);
   OPERATIONS(CheckShield, BatRa, ResetDashCoolDown, ZekriKilledEnemy, ZekriKilledEnemyNoRw, DauBonEmDay,
              DauBonEmDay2, CritEnemy, CritEnemyX, FootStep, DashXong, DapPhase2, TiepDatAudio);
-  OPERATIONS(CongFinish, CongBai1, CongPortal);  // Gates send these; not built yet.
   // Damage, death and respawn.
   OPERATIONS(ZekriBiXien, ZekriBiBan, ZekriTrungDanSpam, ZekriBiXienChacChet, ZekriBiDinhDoc, ZekriBiMuoiDot,
              ZekriBiChay, ZekriBiSetGiat, ZekriBiDongBang, Exp, ZekriBiTrapDam, ZekriDiesKillZone, ZekriDies,
              ZekriHurt, TrapHurt, TrapHold, ZekriBiVo, NgaNgua, NgaNguaManh, AnBV, AnBv1Hit, HienN1, AnN1, AnTien,
              AnTienTo, AnMau, AnDM, AnScroll, iDie, EnterCheckPoint, BackToCP, iReborn, HoiSinhLuon, iHetMang,
              getct, NoBanhRagdoll);
+  // Special states.
+  OPERATIONS(bienhinhxuoi, bienhinhnguoc, DapCua, Free, TalkToNPC, TalkXong, CongFinish, CongBai1, CongPortal,
+             PhiMoc, BayToPoint, BayXong, TiepDat, TiepDatXong);
 }
 
 std::string ZekriMovementScript::problem() const {

@@ -141,15 +141,6 @@ void ZekriMovementScript::stepMovement() {
   watchContacts();
 }
 
-void ZekriMovementScript::onTriggerEnter(Shape& other) {
-  touchHazard(other);
-  if (other.object().tag() == "FixC") camfixed = true;
-}
-
-void ZekriMovementScript::onTriggerExit(Shape& other) {
-  if (other.object().tag() == "FixC") camfixed = false;
-}
-
 void ZekriMovementScript::Button_Left_press() {
   Btn_Left_bool = BtnLeftTG = true;
   Btn_Right_bool = BtnRightTG = false;

@@ -17,6 +17,7 @@ class FiTieuGolden;
 class FiTieuPool;
 class MainEventsLog;
 class MocNgoi;
+class ZekriDayXich;
 
 // The hero. zekri_movement_script.cpp holds his start, input and step order; the other zekri_*.cpp
 // files hold one topic each. Times are in seconds; "speeds" that steer running are forces.
@@ -36,6 +37,7 @@ class ZekriMovementScript : public Component {
   void onContactStay(const Contact& contact) override;
   void onContactEnd(const Contact& contact) override;
   void onTriggerEnter(Shape& other) override;
+  void onTriggerStay(Shape& other) override;
   void onTriggerExit(Shape& other) override;
 
   void Button_Left_press();
@@ -77,20 +79,6 @@ class ZekriMovementScript : public Component {
   void DashXong();
   // The layer that goes with his state: 22 while transformed or dashing, else 8.
   void keepLayer();
-
-  // Not built yet: the transformation, the kick and the rope landing.
-  void Button_Trans_press() {}
-  void bienhinhnguoc() {}
-  void DapPhase2() {}
-  void TiepDatAudio() {}
-  // Not built yet: what level gadgets call, the kick, the rope flight and gates.
-  void DapCua(Ref<Object>) {}                                 // not built yet
-  void PhiMoc(Ref<Object>) {}                                 // not built yet
-  void BayToPoint(Ref<Object>, Ref<Object>, Ref<Object>) {}  // not built yet
-  void BayXong() {}                                           // not built yet
-  void CongFinish(Ref<Object>) {}                             // not built yet
-  void CongBai1(Ref<Object>) {}                               // not built yet
-  void CongPortal(Ref<Object>) {}                             // not built yet
 
   // ---- Damage, death and respawn: zekri_damage.cpp and zekri_respawn.cpp ----
   // Deadly hits. Each refuses while dying, most while shielded too; blades and shots miss a dash.
@@ -241,8 +229,8 @@ class ZekriMovementScript : public Component {
   bool isInWind = false, bungO = false;
   Ref<Object> MieuCol, targetDap;
 
-  // The rope flight. The chain has no class of its own yet.
-  Ref<Component> dayXich;
+  // The rope flight.
+  Ref<ZekriDayXich> dayXich;
   Ref<Object> targetDu, dich, starbPrivate;
   float DistanceDu = 0, speedDu = 0;
   bool actionDu = false;
@@ -255,6 +243,27 @@ class ZekriMovementScript : public Component {
   Vec3 ActiveCheckpoint, diePos, noPos;
   Ref<Object> N1Ui, ragdoll1, ragdoll2, ragdollExp, ragdollTotal;
   Ref<XacChetChay> caiXac;
+
+  // ---- Special states: the transformation, wind, water, springs, shrines, kicks and gates
+  // (zekri_states.cpp), the rope flight (zekri_rope.cpp) ----
+  void Button_Trans_press();
+  void bienhinhxuoi();
+  void bienhinhnguoc();
+  void DapCua(Ref<Object> target);
+  void DapPhase2();
+  Routine Free(float seconds);
+  Routine TalkToNPC();
+  void TalkXong() {}
+  void CongFinish(Ref<Object> target);
+  void CongBai1(Ref<Object> target);
+  void CongPortal(Ref<Object> target);
+  void PhiMoc(Ref<Object> mocTar);
+  void BayToPoint(Ref<Object> targetTGb, Ref<Object> endb, Ref<Object> starb);
+  void BayXong() {}
+  void TiepDat();
+  void TiepDatXong();
+  void TiepDatAudio();
+  // ---- End of special states ----
 
   std::string problem() const;
 
@@ -338,10 +347,29 @@ class ZekriMovementScript : public Component {
   // Nothing on `chemLayer` lies between him and the object's position.
   bool inClearSight(const Object& target) const;
 
-  // Not built yet: the rope flight and swimming.
-  void stepRopeFlight() {}
-  void enterWater() {}
-  void leaveWater() {}
+  // ---- Special states (zekri_states.cpp, zekri_rope.cpp) ----
+  void enterWater(bool byTrigger = false);
+  void leaveWater();
+  void enterWind();
+  void liftInWind();
+  void leaveWind();
+  void enterJumpZone();
+  void enterShrine(Object& shrine);
+  void leaveShrine();
+  void startTalk(Shape& trigger);
+  void stepRopeFlight();
+  // He has two shapes, so each zone tells him of two pairs; these let him act once a zone (and once a
+  // step while inside).
+  bool firstPairIn(Shape& zone);
+  bool lastPairOut(Shape& zone);
+  bool firstStayThisStep(Shape& zone);
+  struct ZoneTouch {
+    Ref<Shape> zone;
+    int pairs = 0;
+    float lastStay = -1;
+  };
+  std::vector<ZoneTouch> zonesIn_;
+  // ---- End of special states ----
 
   Ref<Body> body;
 

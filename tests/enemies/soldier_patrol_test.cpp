@@ -96,6 +96,7 @@ TEST_F(SoldierTest, TheDisguiseFoolsHimUnlessHeSeesThroughIt) {
     ASSERT_TRUE(runUntil([&] { return a.canSeePlayer; }, 1));
     ASSERT_TRUE(a.matCheo);
     hero().isTransing = true;
+    hero().tgtrans = now() + 100;  // A form that lasts.
     runFrames(1);
     EXPECT_EQ(a.canSeePlayer, matThan);
     EXPECT_EQ(a.matcheohien, !matThan);

@@ -55,6 +55,7 @@ TEST_F(DashTest, WhileDashingHeIsOnAnotherLayerWithoutHisBox) {
     SCOPED_TRACE(transformed ? "transformed" : "in his own form");
     arena();
     hero().isTransing = transformed;
+    hero().tgtrans = now() + 100;  // A form that lasts.
     dash(Style::KieuMoi);
     EXPECT_EQ(hero().object().layer(), 22);
     EXPECT_FALSE(hero().boxColl->enabled());

@@ -33,6 +33,14 @@ TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeatAndItsExit) {
   runSeconds(1.2);
   pickFirstPerk();
 
+  // He stops to pray at the shrine, and runs on when the guide has spoken.
+  keyDown(Key::Right);
+  ASSERT_TRUE(runUntil([&] { return hero().Praying; }, 5));
+  ASSERT_TRUE(runUntil([&] { return !hero().Praying; }, 10));
+  runSeconds(0.1);
+  keyUp(Key::Right);
+  runFrames(1);
+
   // Over the hill and under the low ceiling; the crate is pushed to the step and climbed.
   keyDown(Key::Right);
   ASSERT_TRUE(runUntil([&] { return object("Crate").position().x > 50.9; }, 15));

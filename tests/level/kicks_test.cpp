@@ -65,6 +65,7 @@ TEST_F(KicksTest, AHurtHeroMustLeaveAndComeBackBeforeHeKicks) {
 TEST_F(KicksTest, AKickThatNeverLandsWaitsForSomethingToLeave) {
   besideKickDoor(-1);
   ASSERT_TRUE(kickDoor().opened);
+  hero().targetDap = nullptr;  // His kick is cut short before it reaches the door.
   runSeconds(2);
   EXPECT_TRUE(kickDoor().opened);
   EXPECT_TRUE(kickDoor().Anim->stateName() == "Shut");
