@@ -1,0 +1,14 @@
+#include "level/hire_sprite.h"
+
+#include "platform/describe.h"
+#include "platform/drawing.h"
+
+namespace game {
+
+COMPONENT(HireSprite) {}
+
+void HireSprite::onStart() {
+  if (const Ref<SpriteView> sprite = object().get<SpriteView>()) sprite->setEnabled(false);
+}
+
+}  // namespace game

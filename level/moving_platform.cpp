@@ -1,0 +1,34 @@
+#include "level/moving_platform.h"
+
+#include "platform/describe.h"
+
+namespace game {
+
+COMPONENT(MovingPlatform) {
+  FIELDS(speed);
+  REQUIRED(MovePosition);
+  STATE(StartPosition, EndPosition, OnTheMove);
+}
+
+std::string MovingPlatform::problem() const { return speed < 0 ? "speed: it cannot be below 0" : ""; }
+
+void MovingPlatform::onStart() {
+  StartPosition = object().position();
+  EndPosition = MovePosition->position();
+}
+
+void MovingPlatform::onStep() {
+  const Vec3 goal = OnTheMove ? StartPosition : EndPosition;
+  const Vec3 here = object().position();
+  const Vec3 gap = goal - here;
+  const float reach = speed * frameTime();
+  object().setPosition(gap.length() <= reach ? goal : here + gap * (reach / gap.length()));
+
+  const Vec2 at = object().position().xy();
+  if (at == EndPosition.xy() && !OnTheMove)
+    OnTheMove = true;
+  else if (at == StartPosition.xy() && OnTheMove)
+    OnTheMove = false;
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "level/quat_no.h"
+
+#include "platform/describe.h"
+
+namespace game {
+
+COMPONENT(QuatNo) {}
+
+void QuatNo::onContactBegin(const Contact& contact) { contact.object().send("AttackNo"); }
+
+}  // namespace game

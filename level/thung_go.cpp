@@ -1,0 +1,34 @@
+#include "level/thung_go.h"
+
+#include "core/effect_controller.h"
+#include "core/main_events_log.h"
+#include "platform/describe.h"
+
+namespace game {
+
+COMPONENT(ThungGo) {
+  FIELDS(loai, spec);
+  STATE(gold, CoTien, broken);
+  OPERATIONS(CapTien, Hit, Hit2, DashOver, Exp);
+}
+
+void ThungGo::onStart() {
+  if (loai == LoaiChum::BinhThuong) MainEventsLog::Instance()->BinhRegester(&object());
+}
+
+void ThungGo::CapTien(int amount) {
+  gold = amount;
+  CoTien = true;
+}
+
+// A star shows its own impact.
+void ThungGo::Hit() { breakOpen(false); }
+void ThungGo::Hit2() { breakOpen(false); }
+void ThungGo::DashOver() { breakOpen(true); }
+void ThungGo::Exp() { breakOpen(true); }
+
+void ThungGo::breakOpen(bool withEffect) {
+  breakOnce(object(), broken, loai, spec, CoTien, withEffect ? &EffectController::ToeThungGo : nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "level/trigger_an.h"
+
+#include "platform/describe.h"
+
+namespace game {
+
+COMPONENT(TriggerAn) {
+  FIELDS(AnOBJ, Delay);
+  OPERATIONS(An);
+}
+
+void TriggerAn::onTriggerEnter(Shape& other) {
+  if (!isHero(other) || !isArmed(object())) return;
+  setArmed(object(), false);
+  callAfter("An", Delay);
+}
+
+void TriggerAn::An() {
+  showAll(AnOBJ, false);
+  object().destroy();
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "level/trigger_stop.h"
+
+#include "hero/zekri_movement_script.h"
+#include "platform/describe.h"
+
+namespace game {
+
+COMPONENT(TriggerStop) {}
+
+void TriggerStop::onTriggerEnter(Shape& other) {
+  if (!isHero(other) || !isArmed(object())) return;
+  setArmed(object(), false);
+  ZekriMovementScript::Instance()->StopMove();
+}
+
+}  // namespace game
