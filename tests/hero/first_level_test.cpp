@@ -19,6 +19,8 @@ TEST_F(ShippedScenesTest, EverySceneRunsWithoutComplaint) {
 
 TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeatAndItsExit) {
   frameSeconds = 1.0 / 120;
+  // The hints on the way were seen in an earlier run, so they do not stop the game.
+  for (const char* hint : {"hint_jump", "hint_slash"}) engine.store().writeInt(hint, 1);
   open("b1");
   auto reach = [&](float x) { return runUntil([&] { return heroAt().x > x; }); };
   auto land = [&] { return runUntil([&] { return hero().IsGrounded; }); };
