@@ -1,5 +1,6 @@
 #include "level/moving_platform.h"
 
+#include "level/gadget_kit.h"
 #include "platform/describe.h"
 
 namespace game {
@@ -19,10 +20,7 @@ void MovingPlatform::onStart() {
 
 void MovingPlatform::onStep() {
   const Vec3 goal = OnTheMove ? StartPosition : EndPosition;
-  const Vec3 here = object().position();
-  const Vec3 gap = goal - here;
-  const float reach = speed * frameTime();
-  object().setPosition(gap.length() <= reach ? goal : here + gap * (reach / gap.length()));
+  object().setPosition(stepToward(object().position(), goal, speed * frameTime()));
 
   const Vec2 at = object().position().xy();
   if (at == EndPosition.xy() && !OnTheMove)

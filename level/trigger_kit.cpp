@@ -2,8 +2,6 @@
 
 namespace game {
 
-bool isHero(const Shape& other) { return other.object().tag() == "Player"; }
-
 Object& bodyObjectOf(const Shape& shape) {
   const Ref<Body> body = shape.body();
   return body ? body->object() : shape.object();
@@ -16,8 +14,9 @@ bool isArmed(const Object& trigger) {
   return !shape || shape->enabled();
 }
 
-void setArmed(const Object& trigger, bool armed) {
-  if (const Ref<Shape> shape = firstShapeOf(trigger)) shape->setEnabled(armed);
+void setArmed(Object& trigger, bool armed) {
+  if (!armed) return disableOwnShape(trigger);
+  if (const Ref<Shape> shape = firstShapeOf(trigger)) shape->setEnabled(true);
 }
 
 void showAll(const std::vector<Ref<Object>>& objects, bool shown) {
