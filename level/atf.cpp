@@ -1,3 +1,4 @@
+// A hidden artifact: it stays only in the level rolled for it, and shows whether it has been found.
 #include "level/atf.h"
 
 #include "core/effect_controller.h"

@@ -1,3 +1,4 @@
+// Rolls once per install which level hides each of the eight artifacts.
 #include "level/atf_manager.h"
 
 #include "core/saved_keys.h"

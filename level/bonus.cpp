@@ -1,3 +1,4 @@
+// The hero's pickup trigger: gold, shields, lives, diamonds and scrolls that come into it are taken.
 #include "level/bonus.h"
 
 #include "core/effect_controller.h"

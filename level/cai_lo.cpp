@@ -1,3 +1,4 @@
+// A breakable porcelain jar that may hold gold, a bomb or something special.
 #include "level/cai_lo.h"
 
 #include "core/effect_controller.h"

@@ -1,3 +1,4 @@
+// A marker that shakes the screen and rumbles when a heavy trap passes it, if that is on screen.
 #include "level/cai_rung.h"
 
 #include "core/audio_plus.h"

@@ -1,3 +1,4 @@
+// The life orb that the flying carrier drops: it comes alive when it first touches something.
 #include "level/cuc_mau.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A rock in the way: stars and sword blows wear it down until it crumbles.
 #include "level/da_can_duong.h"
 
 #include "core/effect_controller.h"

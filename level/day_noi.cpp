@@ -1,3 +1,4 @@
+// A rope line drawn between two points, which may follow them as they move.
 #include "level/day_noi.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A cover, such as a roof or a bush, that opens while the hero is inside it.
 #include "level/faded.h"
 
 #include "hero/zekri_movement_script.h"

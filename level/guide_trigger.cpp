@@ -1,3 +1,4 @@
+// A tutorial hint: it stops time, may be closed after some real seconds, and is shown once per install.
 #include "level/guide_trigger.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A hatch that turns green and red by turns: only while green do stars crack and open it, or a blast.
 #include "level/ham_lon.h"
 
 #include "level/trigger_kit.h"

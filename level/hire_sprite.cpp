@@ -1,3 +1,4 @@
+// A marker that is seen only while the level is being made: it hides its sprite when play starts.
 #include "level/hire_sprite.h"
 
 #include "platform/describe.h"

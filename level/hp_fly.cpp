@@ -1,3 +1,4 @@
+// The trigger that wakes the flying life carrier as the hero passes.
 #include "level/hp_fly.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A flying carrier that crosses the screen holding a life orb, and drops it when struck.
 #include "level/hp_fly_drogon.h"
 
 #include "level/trigger_kit.h"

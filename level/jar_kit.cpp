@@ -1,3 +1,4 @@
+// What the jar and the crate share: their kinds of content, and letting it out as they break.
 #include "level/jar_kit.h"
 
 #include "core/effect_controller.h"

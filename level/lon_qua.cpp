@@ -1,3 +1,4 @@
+// A barrier that opens for as long as the hero dashes through it.
 #include "level/lon_qua.h"
 
 #include "hero/zekri_movement_script.h"

@@ -1,3 +1,4 @@
+// A platform that shuttles in a straight line between where it starts and a far end.
 #include "level/moving_platform.h"
 
 #include "level/gadget_kit.h"

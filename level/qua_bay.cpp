@@ -1,3 +1,4 @@
+// A zone where the crows fly off as the hero comes, and again every second while he stays.
 #include "level/qua_bay.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A one-shot zone that scares the crows off and sends the flock on to another place, resized.
 #include "level/qua_controler.h"
 
 #include "platform/describe.h"

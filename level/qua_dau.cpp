@@ -1,3 +1,4 @@
+// A zone where the crows come down to land as the hero comes.
 #include "level/qua_dau.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// An explosive fan: whatever touches it is told to blow up.
 #include "level/quat_no.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A limb of a ragdoll, which a spike can pin so that it hangs from it.
 #include "level/ragdoll_body.h"
 
 #include "platform/describe.h"

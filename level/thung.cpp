@@ -1,3 +1,4 @@
+// A barrel that wobbles while the hero touches it.
 #include "level/thung.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A breakable wooden crate that may hold gold, a bomb or something special.
 #include "level/thung_go.h"
 
 #include "core/effect_controller.h"

@@ -1,3 +1,4 @@
+// A trigger volume that does one configurable thing to a scene object when the hero walks in.
 #include "level/trigger_action.h"
 
 #include "platform/animation.h"

@@ -1,3 +1,4 @@
+// A trigger volume that plays a scene object's tween once, or again and again with a rewind between.
 #include "level/trigger_action_tween.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A one-shot trigger volume that sends "Active" to its targets, such as the gate that closes an arena.
 #include "level/trigger_active.h"
 
 #include "platform/describe.h"

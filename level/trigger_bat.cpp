@@ -1,3 +1,4 @@
+// A one-shot trigger volume from which bats fly out as the hero passes.
 #include "level/trigger_bat.h"
 
 #include "platform/describe.h"

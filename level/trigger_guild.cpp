@@ -1,3 +1,4 @@
+// A one-time swap of hidden and shown objects, remembered in the save file across plays.
 #include "level/trigger_guild.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A one-shot trigger volume that shows objects a moment after the hero walks in, and then goes.
 #include "level/trigger_hien.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// The trigger volumes' shared helpers: their own collider, their target lists, the hero's entry heard once.
 #include "level/trigger_kit.h"
 
 namespace game {

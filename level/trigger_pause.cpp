@@ -1,3 +1,4 @@
+// A one-shot trigger volume that stops time, at once or a moment later, until a button lifts it.
 #include "level/trigger_pause.h"
 
 #include "platform/describe.h"

@@ -1,3 +1,4 @@
+// A one-shot trigger volume that plays the tweens of several objects a moment after the hero walks in.
 #include "level/trigger_play_tween.h"
 
 #include "platform/describe.h"

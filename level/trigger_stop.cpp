@@ -1,3 +1,4 @@
+// A one-shot trigger volume that lets go of the hero's run, so that he stops where it stands.
 #include "level/trigger_stop.h"
 
 #include "hero/zekri_movement_script.h"

@@ -1,3 +1,4 @@
+// Water: the hero swims in it and cannot throw stars.
 #include "level/water1.h"
 
 #include "hero/zekri_movement_script.h"

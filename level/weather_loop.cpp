@@ -1,3 +1,4 @@
+// A strip of weather, rain or snow, that keeps up with the hero by jumping a whole period at a time.
 #include "level/weather_loop.h"
 
 #include "platform/describe.h"

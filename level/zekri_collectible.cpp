@@ -1,3 +1,4 @@
+// A soul that vanishes in a burst of light when the hero touches it. It gives nothing else.
 #include "level/zekri_collectible.h"
 
 #include "platform/describe.h"
