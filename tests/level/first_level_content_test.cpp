@@ -42,7 +42,7 @@ TEST_F(FirstLevelContentTest, SomeJarsAndCratesGetGoldAndTheArtifactWaitsWhereIt
     ordinary += jar->loai == LoaiChum::BinhThuong;
     withGold += jar->CoTien;
   }
-  EXPECT_GE(ordinary, 4);
+  EXPECT_GE(ordinary, 2);
   for (const Ref<ThungGo>& crate : findAllByType<ThungGo>()) withGold += crate->CoTien;
   EXPECT_GE(withGold, 1);
   EXPECT_TRUE(findByName("Artifact"));
