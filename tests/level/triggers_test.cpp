@@ -102,7 +102,7 @@ TEST_F(TriggersTest, APathlessRepeatingTriggerRearmsAfterTheRestartAndWorkTimes)
   EXPECT_TRUE(armed("Trigger"));
 }
 
-class GuideTest : public TriggersTest {
+class TutorialHintTest : public TriggersTest {
  protected:
   void openHint(float timeFreeze = 1) {
     playLevel(joinText(R"({"name": "Jump", "active": false}, {"name": "Hint", "template": "level/guide_trigger",
@@ -112,7 +112,7 @@ class GuideTest : public TriggersTest {
   GuideTrigger& guide() { return component<GuideTrigger>("Hint"); }
 };
 
-TEST_F(GuideTest, AHintStopsTimeAndClosesOnlyAfterItsRealSeconds) {
+TEST_F(TutorialHintTest, AHintStopsTimeAndClosesOnlyAfterItsRealSeconds) {
   openHint(1);
   EXPECT_EQ(engine.store().readInt("hint_jump"), 0);
   EXPECT_TRUE(engine.store().has("hint_jump"));
@@ -139,7 +139,7 @@ TEST_F(GuideTest, AHintStopsTimeAndClosesOnlyAfterItsRealSeconds) {
   EXPECT_EQ(timeScale(), 1) << "shown once";
 }
 
-TEST_F(GuideTest, AHintSeenBeforeShowsItsControlAndNeverPauses) {
+TEST_F(TutorialHintTest, AHintSeenBeforeShowsItsControlAndNeverPauses) {
   engine.store().writeInt("hint_jump", 1);
   openHint();
   EXPECT_TRUE(object("Jump").active());
