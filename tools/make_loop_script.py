@@ -8,7 +8,7 @@ from pathlib import Path
 
 LEVELS = Path(__file__).resolve().parent.parent / "tests" / "levels"
 LEVEL_STARTS = 3.3083  # The first frame of b1 after the second tap on its button at 3.3 s.
-BOARD_SHOWN = 33.9     # After the level starts, the finish board is up.
+BOARD_SHOWN = 36.3     # After the level starts, the finish board is up (the two hints stop it 2.4 s).
 
 lines = [
     "# The whole loop from a fresh start, at 120 frames a second: accept the consent question, press Play,",

@@ -13,7 +13,7 @@ TEST_F(GameLoopTest, AFreshStartReachesTheMapPlaysTheFirstLevelAndComesBackWithT
   TempFolder folder;
   const std::string save = folder.file("save.db");
   const std::string command = std::string(ZEKRI_PROGRAM) + " --headless --save " + save +
-                              " --seconds 38.5 --dump-at 38.4 --dump-store --input " ZEKRI_FIXTURES "/../levels/loop.txt";
+                              " --seconds 41 --dump-at 40.9 --dump-store --input " ZEKRI_FIXTURES "/../levels/loop.txt";
   const ProgramResult run = runCommand(command);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::istringstream lines(run.out);

@@ -10,7 +10,7 @@ namespace {
 using SolutionTest = LogTest;
 
 TEST_F(SolutionTest, TheFirstLevelsScriptEndsOnTheFinishBoardTheSameWayEachTime) {
-  const std::string command = ZEKRI_PROGRAM " --headless --scene b1 --save :memory: --seconds 34.5 --dump-at 34.2 "
+  const std::string command = ZEKRI_PROGRAM " --headless --scene b1 --save :memory: --seconds 37 --dump-at 36.7 "
                                             "--input " ZEKRI_FIXTURES "/../levels/b1.txt";
   const ProgramResult first = runCommand(command);
   ASSERT_EQ(first.exitCode, 0) << first.err;
