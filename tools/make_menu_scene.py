@@ -366,7 +366,8 @@ def scene():
         ],
     }
     return {"note": "Written by tools/make_menu_scene.py.",
-            "objects": [menu, {"name": "Internet", "components": {"InternetManager": {}}}, screen]}
+            "objects": [menu, {"name": "Internet", "components": {"InternetManager": {}}},
+                        {"template": "level/artifact_manager"}, screen]}
 
 
 SCENE.write_text(json.dumps(scene(), indent=1) + "\n")
