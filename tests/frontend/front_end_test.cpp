@@ -225,6 +225,7 @@ TEST_F(FrontEndTest, AFreshMapOpensTheFirstLevelAndShowsStarsLocksAndBossButtons
 
 TEST_F(FrontEndTest, ArtifactMarksShowOnlyOnceTheRevealingArtifactIsFound) {
   fill({{"3", 1}, {"10", 0}, {"A3C", 0}, {"A5C", 0}});
+  store().writeText("A1", "30");  // Already rolled.
   store().writeText("A5", "3");
   store().writeText("A6", "10");
   openMenu();

@@ -151,9 +151,9 @@ TEST_F(MenuScreensTest, AGoldCostumeIsGreyWhenGoldIsShortWhateverTheDiamonds) {
 }
 
 TEST_F(MenuScreensTest, TheGalleryDrawsUnfoundArtifactsBlackAndTogglesAFoundMask) {
-  openMenu({{"A5C", 1}, {"A1C", 1}});
   store().writeText("A5", "7");
-  store().writeText("A1", "12");
+  store().writeText("A1", "12");  // Already rolled.
+  openMenu({{"A5C", 1}, {"A1C", 1}});
   ArtifactPanel& gallery = component<ArtifactPanel>("Screen/Pages/Gallery");
   ArtifactPanelItem& lost = artifact(2);
   lost.Sellect();
