@@ -69,5 +69,20 @@ TEST_F(GuardTest, ThePierceLeavesHisShieldAsItWasOnWhileHeLivesOffOnHisCorpse) {
   }
 }
 
+TEST_F(GuardTest, EachKindNamesTheFieldItCannotDoWithout) {
+  struct Case {
+    std::string objects;
+    const char* field;
+  };
+  for (const Case& c : {Case{kind<LinhGacKG2>("A", 0, R"("KhienColl": null)"), "KhienColl"},
+                        Case{kind<LinhChemLienTuc>("A", 0, R"("KickPos": null)"), "KickPos"},
+                        Case{kind<LinhGacCungTen>("A", 0, R"("GunHeadL": null)"), "GunHeadL"},
+                        Case{kind<LinhGacSung>("A", 0, R"("audios": null)"), "audios"},
+                        Case{kind<LinhGacSung>("A", 0, R"("GunHead": "Sprite/Nowhere")"), "GunHead"}}) {
+    EXPECT_FALSE(tryOpenObjects(c.objects)) << c.field;
+    EXPECT_THAT(takeErrors(), testing::AllOf(testing::HasSubstr(c.field), testing::HasSubstr("Soldier"))) << c.field;
+  }
+}
+
 }  // namespace
 }  // namespace game
