@@ -120,7 +120,7 @@ void recentreWindow(Object& inL, Object& inR, const Object& outL, const Object& 
   inL.setPosition({left, inL.position().y, 0});
 }
 
-Blow strikeHero(Vec2 from, Vec2 dir, float length, Layers layers) {
+Blow strikeHero(Vec2 from, Vec2 dir, float length, Layers layers, Wound wound) {
   const std::optional<Hit> hit = rayMeetsHero(from, dir, length, layers);
   if (!hit) return Blow::Missed;
   ZekriMovementScript& hero = *ZekriMovementScript::Instance();
@@ -130,7 +130,10 @@ Blow strikeHero(Vec2 from, Vec2 dir, float length, Layers layers) {
   }
   if (hero.dashing) return Blow::Passed;
   EffectController::Instance()->ToeMau(hit->point);
-  hero.ZekriBiXien();
+  if (wound == Wound::Shot)
+    hero.ZekriBiBan();
+  else
+    hero.ZekriBiXien();
   return Blow::Stabbed;
 }
 

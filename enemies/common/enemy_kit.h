@@ -109,9 +109,11 @@ void recentreWindow(Object& inL, Object& inR, const Object& outL, const Object& 
 // ---- Striking the hero ----------------------------------------------------------------------------
 
 enum class Blow { Missed, Sparks, Passed, Stabbed };
-// A sword blow along `dir`: sparks on a shielded hero, nothing on a dashing one, else blood at the hit
-// point and the hero is stabbed.
-Blow strikeHero(Vec2 from, Vec2 dir, float length, Layers layers);
+// What a blow that lands does to the hero: a sword stabs him, a gun shoots him.
+enum class Wound { Stab, Shot };
+// A blow along `dir`: sparks on a shielded hero, nothing on a dashing one, else blood at the hit point
+// and the hero is stabbed (or shot).
+Blow strikeHero(Vec2 from, Vec2 dir, float length, Layers layers, Wound wound = Wound::Stab);
 // A blow without sparks: blood and the stab unless the hero is shielded or dashing.
 Blow stabIfExposed(Vec2 from, Vec2 dir, float length, Layers layers);
 

@@ -3,6 +3,7 @@
 #include "core/health_bar.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_kit.h"
 #include "enemies/soldiers/linh_cam_2_kiem.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
@@ -30,15 +31,6 @@ COMPONENT(LinhCam2KiemAnimation) {
 }
 
 void LinhCam2KiemAnimation::Chem() { mainScript->Chem(); }
-
-namespace {
-
-Ref<Object> iconAt(const Ref<Object>& icon, Object& anchor) {
-  if (!icon) return {};
-  return copyObject(*icon, anchor.position(), {}, anchor);
-}
-
-}  // namespace
 
 void LinhCam2Kiem::onStart() {
   mainEvent = MainEventsLog::Instance();
@@ -71,11 +63,11 @@ void LinhCam2Kiem::onStart() {
 
   khoangCach = boderInR->position().x - boderInL->position().x;
 
-  matCheo = iconAt(mainEvent->MatCheo, *BieuCam);
+  matCheo = kit::iconAt(mainEvent->MatCheo, *BieuCam);
   if (matCheo) matCheo->setActive(false);
   matcheohien = false;
 
-  if (noBom) iconAt(mainEvent->NoBomIcon, *BieuCam);
+  if (noBom) kit::iconAt(mainEvent->NoBomIcon, *BieuCam);
 
   hbar = object().get<HealthBar>();
 }

@@ -11,12 +11,12 @@ COMPONENT(MessageSpy) {
 }
 
 std::string SoldierTest::soldier(const std::string& name, float x, const std::string& fields,
-                                 const Territory& land, const std::string& type) {
+                                 const Territory& land, const std::string& type, const std::string& component) {
   auto at = [](float offset) { return joinText(R"({"position": [)", offset, ", 0]}"); };
   return joinText(R"({"name": ")", name, R"(", "template": ")", type, R"(", "position": [)", x,
                   R"(, 0], "overrides": {"OutL": )", at(land.outL), R"(, "InL": )", at(land.inL), R"(, "InR": )",
                   at(land.inR), R"(, "OutR": )", at(land.outR),
-                  R"(, "Soldier": {"components": {"LinhCam2Kiem": {)", fields, "}}}}}");
+                  R"(, "Soldier": {"components": {")", component, R"(": {)", fields, "}}}}}");
 }
 
 std::string SoldierTest::statue(const std::string& name, float x, const std::string& fields,

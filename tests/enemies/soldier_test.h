@@ -25,7 +25,8 @@ class SoldierTest : public LevelTest {
 
   // A soldier standing on the floor at x, his fields changed as given (JSON without braces).
   static std::string soldier(const std::string& name, float x, const std::string& fields = "",
-                             const Territory& land = Territory(), const std::string& type = "enemies/soldier");
+                             const Territory& land = Territory(), const std::string& type = "enemies/soldier",
+                             const std::string& component = "LinhCam2Kiem");
   // One that neither walks nor chases, so that distances stay as placed.
   static std::string statue(const std::string& name, float x, const std::string& fields = "",
                             const Territory& land = Territory());

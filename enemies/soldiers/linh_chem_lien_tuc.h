@@ -1,0 +1,154 @@
+// The rolling swordsman, who closes on the hero with a roll, and his animation relay.
+#pragma once
+
+#include "core/game.h"
+#include "platform/animation.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/sound.h"
+
+namespace game {
+
+class HealthBar;
+class MainEventsLog;
+class ZekriMovementScript;
+
+// The reference soldier who attacks a hero within reach at once and rolls at one farther away; while
+// rolling he hides as a corpse ("Thit", no box). linh_chem_lien_tuc_patrol.cpp holds the start, the
+// step, the patrol, the chase, the roll and the blow; linh_chem_lien_tuc_hits.cpp his answers to hits.
+class LinhChemLienTuc : public Component {
+ public:
+  enum class Linh { KhongKhien, CoKhien };  // Without, with a shield.
+
+  void onStart() override;
+  void onStep() override;
+
+  void DiTuan();
+  void DiXien();
+  void SetupTarget(Ref<Object> centre);
+  Routine AttackCoolDown(float t);
+  void Lon();
+  Routine GetColl(float t);
+  void ChemSauLon();
+  void Chem();
+  void KeuAtt();
+  void GetAudioSource();
+
+  // What hits him. linh_chem_lien_tuc_hits.cpp.
+  void Hit(Vec2 point);
+  void HitFiDao(Ref<Object> point);
+  void DashOver();
+  void MatHut(Vec2 point);
+  void BatRa();
+  void Exp();
+  void HitBack();
+  void HitStun(float t);
+  void HitIdle();
+  void BaoVeAnh();
+  void ThoiBaoVe();
+  void DuaDauRaDay();
+  void DuaDauRaDay2();
+  Routine BTh();
+
+  // The territory: the inner points move with recentring, the outer limits never.
+  Ref<Object> boderInL, boderInR, boderOutL, boderOutR;
+  float speed = 0, speedFollow = 0;
+  int hp = 0;
+  Linh loaiLinh = Linh::KhongKhien;
+  bool lostTarget = false;  // A dazzle also forgets a grounded dashing hero.
+  float watchDistance = 0;
+  float attackDistance = 0;  // The attack ray is 0.5 shorter, the blow 1 longer.
+  Ref<ZekriMovementScript> PlayerScript;
+  Ref<MainEventsLog> mainEvent;
+  bool EnemyDead = false, stunning = false, vanging = false, canSeePlayer = false, attacking = false;
+  Ref<Object> startPoint;  // Where his rays start.
+  Ref<Shape> KhienColl;
+  Ref<AnimationMachine> anim;
+  float maxTimeIlde = 0, minTimeIdle = 0, maxTimeWork = 0, minTimeWork = 0;
+  Ref<Object> MySpriteOBJ;
+  Vec3 MySpriteOriginalScale;
+  Ref<Object> player, target;
+  Vec2 dir;
+  Layers layer;
+  float attackingTime = 2;
+  bool active = true;  // Awake.
+  float timeIdle = 0, timeWork = 0, timeMaster = 0;
+  bool working = false;
+  float stunningTime = 0;
+  bool matting = false;
+  float mattingTime = 0;
+  float BatForce = 0;
+  bool BVed = false;
+  int kickFameOrigin = 150;  // The most steps a roll moves him.
+  int kickFame = 0;          // Roll steps left.
+  Ref<Object> KickPos;       // Where the roll heads.
+  float KickSpeed = 0;
+  Ref<Object> BvParticle;
+  bool matThan = false;  // Sees through the hero's disguise.
+  bool noBom = false;    // Carries a bomb.
+  bool loning = false;   // Rolling.
+  Ref<Object> matCheo;
+  bool matcheohien = false;
+  Ref<HealthBar> hbar;
+  float khoangCach = 0;  // The width of the patrol window.
+  float timeToLon = 0;   // The earliest next roll.
+  float lonDelay = 0;    // From one roll's start to the next.
+  float lonTime = 0;     // From a roll's start until he acts again.
+  float lonGetCol = 0;   // From a roll's start until his box and "Enemy" return.
+  float bienDo = 3;      // A shield bounce does not push him this near the limit behind him.
+  bool ChetNo = false;   // Killed by a blast.
+  Ref<Object> Weapon;    // Hidden at death.
+  float ExplorRadius = 3;
+  Ref<Object> BieuCam, head, neck;
+  bool chetdash = false;
+  float timeBiChem = 0;
+  int dashDamage = 3;
+  Ref<Object> Body;  // The body point, for gore and the golden star.
+  Ref<Emitter> bvPar;
+  Ref<Object> parTG;
+  bool getAu = false;
+  Ref<Speaker> audioS;
+  float keuTime = 0;
+  bool thankinh = false;  // A crazed voice.
+
+ private:
+  friend struct LinhChemLienTucDescription;
+
+  bool facingRight() const;
+  void face(const Ref<Object>& point);
+  void loseSight();
+  void stopChasing();
+  void showDisguiseIcon(bool shown);
+  void runTimers();
+
+  void iDied();
+  Routine Explor();
+  Routine VangRa();
+  void XuyenTamTien();
+  void Keu1Tieng();
+  void KeuGiayChet();
+  void KeuNoBom();
+
+  Ref<platform::Body> rigidBody;
+  Ref<BoxShape> box;
+  Ref<CircleShape> circle;
+};
+
+// On the swordsman's sprite: it turns him after a roll and plays the swooshes of his blows, one
+// source after another; the attack animation's "Chem" event strikes the blow.
+class LinhChemLienTucAnimation : public Component {
+ public:
+  Ref<LinhChemLienTuc> linhScript;
+  std::vector<Ref<Speaker>> audioS;
+  std::vector<Sound> xoetClip;
+  int i = 0;  // The next source.
+
+  void onStart() override;
+  void LonStart() {}
+  void LonStop() {}
+  void ChemLuonSauLon();
+  void Xoet();
+  void Chem();
+};
+
+}  // namespace game

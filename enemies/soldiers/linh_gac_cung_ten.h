@@ -1,0 +1,130 @@
+// The archer, a guard who looses arrows from where he stands, and his animation relay.
+#pragma once
+
+#include "core/game.h"
+#include "platform/animation.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/sound.h"
+
+namespace game {
+
+class HealthBar;
+class MainEventsLog;
+class ZekriMovementScript;
+
+// He patrols like the reference soldier, but on seeing the hero he does not chase: he turns to the
+// hero's side of his window, stands, and looses an arrow from a bow point when his attack animation says
+// so. linh_gac_cung_ten_patrol.cpp holds the start, the step, the patrol, the aim and the shot;
+// linh_gac_cung_ten_hits.cpp his answers to hits, his death and his bomb.
+class LinhGacCungTen : public Component {
+ public:
+  void onStart() override;
+  void onStep() override;
+
+  void DiTuan();
+  void DiXien();
+  void SetupTarget(Ref<Object> /*centre*/) {}  // He never recentres his window.
+  Routine AttackCoolDown();
+  void Ban();
+  void KeuAtt();
+  void GetAudioSource();
+
+  // What hits him. linh_gac_cung_ten_hits.cpp.
+  void Hit(Vec2 point);
+  void HitFiDao(Ref<Object> point);
+  void DashOver();
+  void MatHut(Vec2 point);
+  void BatRa() {}  // A shield bounce is ignored.
+  void Exp();
+  void HitBack();
+  void HitStun(float t);
+  void HitIdle();
+  void BaoVeAnh();
+  void ThoiBaoVe();
+  void DuaDauRaDay();
+  void DuaDauRaDay2();
+
+  // The territory: the inner points move with recentring, the outer limits never.
+  Ref<Object> boderInL, boderInR, boderOutL, boderOutR;
+  Ref<Object> GunHeadL, GunHeadR;  // The bow points for facing left and right.
+  float speed = 0, speedFollow = 0;
+  int hp = 0;
+  bool lostTarget = false;  // A dazzle also forgets a grounded dashing hero.
+  float watchDistance = 0;
+  float attackDistance = 0;  // The attack ray is 0.5 shorter, the blow 1 longer.
+  Ref<ZekriMovementScript> PlayerScript;
+  Ref<MainEventsLog> mainEvent;
+  bool EnemyDead = false, stunning = false, vanging = false, canSeePlayer = false, attacking = false;
+  Ref<Object> startPoint;  // Where his rays start.
+  Ref<Shape> KhienColl;
+  Ref<AnimationMachine> anim;
+  float maxTimeIlde = 0, minTimeIdle = 0, maxTimeWork = 0, minTimeWork = 0;
+  Ref<Object> MySpriteOBJ;
+  Vec3 MySpriteOriginalScale;
+  Ref<Object> player, target;
+  Vec2 dir;
+  Layers layer;
+  float attackingTime = 2;
+  bool active = true;  // Awake.
+  float timeIdle = 0, timeWork = 0, timeMaster = 0;
+  bool working = false;
+  float stunningTime = 0;
+  bool matting = false;
+  float mattingTime = 0;
+  float BatForce = 0;
+  bool BVed = false;
+  Ref<Object> ChamThanTrai, ChamThanPhai;  // Exclamation marks, hidden whenever a dazzle ends.
+  Ref<Object> BvParticle;
+  bool matThan = false;  // Sees through the hero's disguise.
+  bool noBom = false;    // Carries a bomb.
+  Ref<Object> matCheo;
+  bool matcheohien = false;
+  Ref<HealthBar> hbar;
+  float khoangCach = 0;  // The width of the patrol window.
+  bool ChetNo = false;   // Killed by a blast.
+  float ExplorRadius = 3;
+  Ref<Object> BieuCam, head, neck;
+  bool chetdash = false;
+  float timeBiChem = 0;
+  int dashDamage = 3;
+  Ref<Object> Body;  // The body point, for gore and the golden star.
+  Ref<Emitter> bvPar;
+  Ref<Object> parTG;
+  Ref<Object> muiTen;  // The arrow template; each copy flies and strikes by itself.
+  bool getAu = false;
+  Ref<Speaker> audioS;
+  float keuTime = 0;
+  bool thankinh = false;  // A crazed voice.
+
+ private:
+  friend struct LinhGacCungTenDescription;
+
+  bool facingRight() const;
+  void face(const Ref<Object>& point);
+  void stopChasing();
+  void showDisguiseIcon(bool shown);
+  void runTimers();
+  void hideMarks();
+
+  void iDied();
+  Routine Explor();
+  void XuyenTamTien();
+  void Keu1Tieng();
+  void KeuGiayChet();
+  void KeuNoBom();
+
+  Ref<platform::Body> rigidBody;
+  Ref<BoxShape> box;
+  Ref<CircleShape> circle;
+};
+
+// On the archer's sprite: the attack animation's "Ban" event looses the arrow.
+class LinhGacCungTenAnimation : public Component {
+ public:
+  Ref<LinhGacCungTen> mainScript;
+
+  void Ban();
+};
+
+}  // namespace game
