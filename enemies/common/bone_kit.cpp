@@ -70,9 +70,10 @@ void takeBoneShield(bool& BVed, std::string& tagBefore, Object& self, const Ref<
 
 void dropBoneShield(bool& BVed, const std::string& tagBefore, Object& self, Ref<Emitter>& bvPar,
                     Ref<Object>& parTG) {
+  const std::string tagNow = self.tag();
   const bool wasShielded = BVed;
   dropWitchShield(BVed, false, self, bvPar, parTG);
-  if (wasShielded && !tagBefore.empty()) self.setTag(tagBefore);
+  self.setTag(wasShielded && !tagBefore.empty() ? tagBefore : tagNow);
 }
 
 }  // namespace game::kit

@@ -34,7 +34,8 @@ void stillRemains(Object& self, const Ref<Body>& body);
 // The parts that go at death.
 void hideParts(std::span<const Ref<Object>> parts);
 
-// The witch's shield on a skeleton: the tag it had is kept, and given back when the shield ends.
+// The witch's shield on a skeleton: the tag it had is kept, and given back when the shield ends; an end
+// without a shield leaves the tag alone.
 void takeBoneShield(bool& BVed, std::string& tagBefore, Object& self, const Ref<Object>& anchor,
                     Ref<Emitter>& bvPar, Ref<Object>& parTG);
 void dropBoneShield(bool& BVed, const std::string& tagBefore, Object& self, Ref<Emitter>& bvPar,
