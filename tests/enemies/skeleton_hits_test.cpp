@@ -1,4 +1,6 @@
 // The skeletons' answers to every hit message, the bone rule, dash kills, blasts and their chain.
+#include <algorithm>
+
 #include "core/hud_text.h"
 #include "enemies/common/enemy_kit.h"
 #include "tests/enemies/skeleton_test.h"
@@ -245,6 +247,40 @@ TEST_F(SkeletonHitsTest, ABlastFromTheLeftBurstsToTheRightAtItselfThenCollapsesB
     }
     EXPECT_TRUE(collapsed) << (heroLooksRight ? "right" : "left");
   }
+}
+
+// A blast, a dash and a dazzle reach each of the skeleton's shapes; the copies after the first do nothing.
+TEST_F(SkeletonHitsTest, CopiesOfOneBlastDashOrDazzleFromSeveralShapesActOnce) {
+  auto bodiesPlaying = [&] {
+    const std::vector<std::string> names{
+        board().XuongToePhaiParticle->object().name(), board().XuongToeTraiParticle->object().name(),
+        board().XuongXupPhaiParticle->object().name(), board().XuongXupTraiParticle->object().name()};
+    int count = 0;
+    for (const Ref<Emitter>& emitter : findAllByType<Emitter>())
+      count += emitter->isPlaying() && std::ranges::find(names, emitter->object().name()) != names.end();
+    return count;
+  };
+  for (const Kind kind : {Kind::Swordsman, Kind::Stabber}) {
+    Object& a = prepare(kind, State::Alive);
+    ASSERT_GE(a.all<Shape>().size(), 2u);
+    kit::blast(a.position().xy() + Vec2{-1, 0}, 2);
+    EXPECT_TRUE(seenOf(a).dead);
+    EXPECT_EQ(bodiesPlaying(), 2) << "one burst at itself and one collapse at its body";
+  }
+  Object& a = prepare(Kind::Swordsman, State::Alive);
+  a.send("MatHut", Vec2{-5, 1});
+  a.send("MatHut", Vec2{-5, 1});
+  runFrames(1);
+  int questionMarks = 0;
+  for (const auto& top : topObjects()) questionMarks += top->name() == "ChamHoi";
+  EXPECT_EQ(questionMarks, 1);
+  const float until = swordsman("A").mattingTime;
+  runSeconds(0.5);
+  a.send("MatHut", Vec2{-5, 1});
+  EXPECT_FLOAT_EQ(swordsman("A").mattingTime, until) << "a dazzled skeleton is not dazzled again";
+  a.send("DashOver");
+  a.send("DashOver");
+  EXPECT_EQ(bodiesPlaying(), 1);
 }
 
 TEST_F(SkeletonHitsTest, ABombersBlastChainsThroughItsNeighboursOneLinkATenthOfASecond) {
