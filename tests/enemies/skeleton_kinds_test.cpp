@@ -247,5 +247,26 @@ TEST_F(StabberTest, HeIsHeldStillEvenAsBonesWhileTheHeroIsNear) {
   EXPECT_EQ(skeletonOf("A").get<Body>()->velocity(), Vec2{});
 }
 
+TEST_F(SkeletonKindsTest, MissingPartsAreReportedAndAWindowOutOfOrderKeepsASkeletonOff) {
+  struct Case {
+    Kind kind;
+    const char* missing;
+  };
+  for (const Case& c : {Case{Kind::Swordsman, "Body"}, Case{Kind::Archer, "muiTen"}, Case{Kind::Stabber, "startPoint"},
+                        Case{Kind::Shielded, "boderOutR"}}) {
+    EXPECT_FALSE(tryOpenObjects(skeleton("A", c.kind, 0, joinText('"', c.missing, R"(": null)"))));
+    EXPECT_THAT(takeErrors(), testing::HasSubstr(c.missing));
+  }
+  openLevel(skeleton("A", Kind::Stabber, 0, "", {.outL = -8, .inL = 3, .inR = -3, .outR = 8}) + "," +
+            skeleton("B", Kind::Archer, 20, "", {.outL = -8, .inL = -9, .inR = 3, .outR = 8}));
+  runFrames(2);
+  const std::string errors = takeErrors();
+  EXPECT_THAT(errors, testing::HasSubstr("A/Skeleton"));
+  EXPECT_THAT(errors, testing::HasSubstr("B/Skeleton"));
+  EXPECT_THAT(errors, testing::HasSubstr("the skeleton stays off"));
+  EXPECT_FALSE(stabber("A").enabled());
+  EXPECT_FALSE(archer("B").enabled());
+}
+
 }  // namespace
 }  // namespace game
