@@ -13,7 +13,7 @@ COMPONENT(SpamDan) {
   REQUIRED(StartPoint, vienDan);
   FIELDS(delay, timeCycle, style);
   STATE(player);
-  OPERATIONS(Spam);
+  OPERATIONS(Spam, SpamAgain);
 }
 
 std::string SpamDan::problem() const {
@@ -26,15 +26,12 @@ void SpamDan::onStart() {
     logError(whereabouts(), ": no hero (an object tagged \"Player\") in the scene; the spawner stays off");
     return setEnabled(false);
   }
-  run(repeat());
+  callAfter("SpamAgain", delay);
 }
 
-Routine SpamDan::repeat() {
-  co_await waitSeconds(delay);
-  while (true) {
-    Spam();
-    co_await waitSeconds(timeCycle);
-  }
+void SpamDan::SpamAgain() {
+  Spam();
+  callAfter("SpamAgain", timeCycle);
 }
 
 void SpamDan::Spam() {

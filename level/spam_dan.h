@@ -20,10 +20,9 @@ class SpamDan : public Component {
 
   void onStart() override;
   void Spam();
+  // The repeating timed call: a shot, and the next one a cycle later.
+  void SpamAgain();
   std::string problem() const;
-
- private:
-  Routine repeat();
 };
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include "level/cot_phun_doc_delay_fix2.h"
 #include "level/cot_phun_doc_sole_delay_fix.h"
 #include "level/da_tut.h"
+#include "level/dinh_bay.h"
 #include "level/trap_bay_gau_moi.h"
+#include "platform/describe.h"
 #include "tests/level/level_world_test.h"
 
 namespace game {
@@ -119,9 +121,12 @@ TEST_F(TrapsTest, TheBearTrapHurtsTheHeroUnlessHisShieldOrTopDashBreaksIt) {
 TEST_F(TrapsTest, TheBearTrapRidesOnTheLegUntilTheHurtEndsOrTheShieldComes) {
   for (const bool shieldComes : {false, true}) {
     SCOPED_TRACE(shieldComes ? "shield comes" : "hurt ends");
-    start(placed("Trap", "bear_trap", {3, 0}));
+    start(placed("Trap", "bear_trap", {3, 0}), -20);
     TrapBayGauMoi& trap = component<TrapBayGauMoi>("Trap");
-    trap.onTriggerEnter(*hero().object().get<BoxShape>());
+    placeHero({3, kStandingY + 0.2f});
+    ASSERT_TRUE(runUntil([&] { return trap.actived; }, 1)) << "he stepped in";
+    const float caught = now();
+    EXPECT_EQ(spy().count("TrapHurt"), 1);
     hero().object().moveBy({2, 0, 0});
     runFrames(2);
     EXPECT_FLOAT_EQ(object("Trap").position().x, hero().HurtPos->position().x) << "it rides on his leg";
@@ -130,9 +135,9 @@ TEST_F(TrapsTest, TheBearTrapRidesOnTheLegUntilTheHurtEndsOrTheShieldComes) {
       runFrames(2);
       EXPECT_TRUE(trap.br) << "freed at once";
     } else {
-      runSeconds(hero().hurtDelay - 0.2);
+      runSeconds(caught + hero().hurtDelay - 0.1 - now());
       EXPECT_FALSE(trap.br);
-      runSeconds(0.3);
+      runSeconds(0.2);
       EXPECT_TRUE(trap.br) << "let go after his hurt delay";
     }
     runSeconds(3.1);
@@ -165,6 +170,37 @@ TEST_F(TrapsTest, TheStoneDropsOnlyWhenLandedOnFromAbove) {
     }
     takeErrors();
   }
+}
+
+// Counts the pins that reach its object.
+class PinSpy : public Component {
+ public:
+  int pins = 0;
+  void DinhVaoDay(Ref<Object> point) { pins += point ? 1 : 0; }
+};
+
+COMPONENT(PinSpy) {
+  STATE(pins);
+  OPERATIONS(DinhVaoDay);
+}
+
+TEST_F(TrapsTest, TheSpikePinsWhatLiesWithin1OfItsTipAMomentAfterTheHeroTouchesIt) {
+  const std::string limb = R"({"name": "NAME", "position": [X, 1.2], "layer": 0,
+                               "components": {"CircleShape": {"radius": 0.2, "trigger": true}, "PinSpy": {}}})";
+  const auto limbAt = [&](const std::string& name, float x) {
+    std::string text = limb;
+    text.replace(text.find("NAME"), 4, name);
+    text.replace(text.find('X'), 1, joinText(x));
+    return text;
+  };
+  start(placed("Spike", "spike", {10, 0}) + "," + limbAt("Near", 10.9f) + "," + limbAt("Far", 11.5f), -20);
+  component<DinhBay>("Spike").onContactBegin(Contact{*hero().object().get<CircleShape>(), {}, {}});
+  EXPECT_TRUE(component<DinhBay>("Spike").active);
+  EXPECT_EQ(component<PinSpy>("Near").pins, 0) << "not at once";
+  runSeconds(0.1);
+  EXPECT_EQ(component<PinSpy>("Near").pins, 1);
+  EXPECT_EQ(component<PinSpy>("Far").pins, 0);
+  EXPECT_FALSE(component<DinhBay>("Spike").active);
 }
 
 }  // namespace
