@@ -22,7 +22,7 @@ class BanTen : public Component {
   Layers layer;                // What the line can hit.
   Ref<Object> maufun;          // The wreck.
   Ref<Object> player;
-  Ref<Object> muiTen, mauFi;   // Authored, unused.
+  Ref<Object> muiTen, mauFi;  // Authored, unused.
 
   void onStart() override;
   void onFrame() override;

@@ -22,7 +22,8 @@ void CayNo::onStart() {
   if (hub && hub->ZekriMovScript) player = hub->ZekriMovScript->object();
   dotTween = valueTweenOn(object());
   if (!player || !dotTween) {
-    logError(whereabouts(), ": needs a \"Tween\" of its own (the wobble) and a level hub with a hero; the bulb ",
+    logError(whereabouts(),
+             ": needs a \"Tween\" of its own (the wobble) and a level hub with a hero; the bulb ",
              "stays off");
     return setEnabled(false);
   }

@@ -28,7 +28,8 @@ void CayTrenTuong::onStart() {
   mainEvent = MainEventsLog::Instance();
   if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
   if (!PlayerScript) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the plant stays off");
+    logError(whereabouts(),
+             ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the plant stays off");
     return setEnabled(false);
   }
   player = PlayerScript->object();

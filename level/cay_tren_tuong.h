@@ -12,20 +12,20 @@ class ZekriMovementScript;
 
 class CayTrenTuong : public Component {
  public:
-  static constexpr float kMostForce = 22;     // The aim's launch speed stops here.
+  static constexpr float kMostForce = 22;  // The aim's launch speed stops here.
   static constexpr float kForceStep = 0.5f;
-  static constexpr float kAboveReach = 10;    // The hero must be lower than this above the plant.
+  static constexpr float kAboveReach = 10;  // The hero must be lower than this above the plant.
   static constexpr float kGoneAfterDeath = 15;
 
   int hp = 0;
-  Ref<Object> startPoint;  // Where the bombs leave, turned to the launch angle.
-  Ref<Object> outL;        // Only its x: the far end of the reach.
+  Ref<Object> startPoint;      // Where the bombs leave, turned to the launch angle.
+  Ref<Object> outL;            // Only its x: the far end of the reach.
   Ref<AnimationMachine> anim;  // Triggers "Mo", "Dong", "Nem"; on the sprite child.
-  bool nhinTrai = true;    // Faces left.
-  float nemDelay = 0;      // Between throws.
-  Ref<Object> quaBom;      // The bomb, copied; it has a body.
-  float gocban = 0;        // Launch angle, degrees.
-  float firstDelay = 0;    // From opening to the first throw.
+  bool nhinTrai = true;        // Faces left.
+  float nemDelay = 0;          // Between throws.
+  Ref<Object> quaBom;          // The bomb, copied; it has a body.
+  float gocban = 0;            // Launch angle, degrees.
+  float firstDelay = 0;        // From opening to the first throw.
 
   float force = 0;  // The launch speed of the last aim.
   float nemTime = 0;

@@ -7,7 +7,7 @@ namespace game {
 
 class EnemyOnGround : public Component {
  public:
-  float speed = 0;  // Units a second.
+  float speed = 0;           // Units a second.
   Ref<Object> MovePosition;  // The far end.
   Vec3 StartPosition, EndPosition;
   bool OnTheMove = false;  // False: heading for the far end; true: heading back.

@@ -9,9 +9,9 @@ namespace game {
 
 class HamMo : public Component {
  public:
-  Sprite cuaHam1;           // The cracked door.
-  Ref<SpriteView> CuaHam;   // The door.
-  Ref<Object> CuaThong;     // What the broken door opens.
+  Sprite cuaHam1;          // The cracked door.
+  Ref<SpriteView> CuaHam;  // The door.
+  Ref<Object> CuaThong;    // What the broken door opens.
   int hp = 3;
   Ref<AnimationMachine> anim;
 

@@ -21,7 +21,8 @@ void SetSet::onStart() {
   const Ref<MainEventsLog> hub = MainEventsLog::Instance();
   if (hub && hub->ZekriMovScript) player = hub->ZekriMovScript->object();
   if (!player) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the beam stays off");
+    logError(whereabouts(),
+             ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the beam stays off");
     setEnabled(false);
   }
 }

@@ -11,8 +11,8 @@ class SpamDan : public Component {
 
   static constexpr float kNear = 35;  // Along x.
 
-  float delay = 0;      // Before the first shot.
-  float timeCycle = 0;  // Between shots.
+  float delay = 0;         // Before the first shot.
+  float timeCycle = 0;     // Between shots.
   Ref<Object> StartPoint;  // The muzzle.
   Ref<Object> player;
   Ref<Object> vienDan;  // The projectile to copy.

@@ -35,7 +35,8 @@ void SpamDanDan::onFrame() {
   const float stretch = speed * frameTime();
   if (const std::optional<Hit> hit = castRay(object().position().xy(), ahead, stretch, layer)) {
     const Ref<ZekriMovementScript> hero = ZekriMovementScript::Instance();
-    if (hit->tag() == "Player" && hero && !hero->BVed) hit->object().send("ZekriTrungDanSpam", damageOf(style));
+    if (hit->tag() == "Player" && hero && !hero->BVed)
+      hit->object().send("ZekriTrungDanSpam", damageOf(style));
     BienMat();
   }
   object().moveBy(Vec3(ahead * stretch));

@@ -18,8 +18,8 @@ class SpamDanDan : public Component {
   float speed = 0;
   Layers layer;  // What it hits.
   bool active = true;
-  Ref<Emitter> coreParticle;   // The glow.
-  Ref<Emitter> explorParticle; // The burst.
+  Ref<Emitter> coreParticle;    // The glow.
+  Ref<Emitter> explorParticle;  // The burst.
 
   void onStart() override;
   void onFrame() override;

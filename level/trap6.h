@@ -13,8 +13,8 @@ class Trap6 : public Component {
   static constexpr float kNear = 20;  // Along x.
 
   Ref<Speaker> trap6AudioSource;
-  Ref<Object> TiaLua;              // The spark, copied; it removes itself.
-  std::vector<Ref<Object>> vec3;   // Spark points: the first two are used.
+  Ref<Object> TiaLua;             // The spark, copied; it removes itself.
+  std::vector<Ref<Object>> vec3;  // Spark points: the first two are used.
   Ref<Object> player;
 
   void onStart() override;

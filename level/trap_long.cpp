@@ -19,7 +19,8 @@ void TrapLong::onStart() {
   anim = object().get<AnimationMachine>();
   PlayerScript = ZekriMovementScript::Instance();
   if (!anim || !PlayerScript) {
-    logError(whereabouts(), ": needs an \"AnimationMachine\" of its own and a hero in the scene; the trap stays off");
+    logError(whereabouts(),
+             ": needs an \"AnimationMachine\" of its own and a hero in the scene; the trap stays off");
     return setEnabled(false);
   }
   player = PlayerScript->object();

@@ -21,7 +21,8 @@ void TrapMay::onStart() {
   if (const Ref<Object> hub = findByTag("MainEventLog")) mainEvent = hub->get<MainEventsLog>();
   if (mainEvent) player = mainEvent->ZekriMovScript;
   if (!anim || !player) {
-    logError(whereabouts(), ": needs an \"AnimationMachine\" of its own and a hub tagged \"MainEventLog\" with a ",
+    logError(whereabouts(),
+             ": needs an \"AnimationMachine\" of its own and a hub tagged \"MainEventLog\" with a ",
              "hero; the machine stays off");
     return setEnabled(false);
   }

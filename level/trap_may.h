@@ -11,7 +11,7 @@ class ZekriMovementScript;
 
 class TrapMay : public Component {
  public:
-  static constexpr float kNear = 20;  // Along x.
+  static constexpr float kNear = 20;            // Along x.
   static constexpr float kWholeWorld = 100000;  // The shock reaches all the way down.
 
   Ref<Object> StartPoint;

@@ -57,7 +57,9 @@ TEST_F(GadgetTrapsTest, ASoundTrapFallsSilentFartherThan20) {
 }
 
 TEST_F(GadgetTrapsTest, TheShuttleWalksToItsEndAndBackTurningAtEach) {
-  start(placed("Post", "shuttle", {10, 0}, R"("overrides": {"Shuttle": {"components": {"EnemyOnGround": {"speed": 6}}}})"), -20);
+  start(placed("Post", "shuttle", {10, 0},
+               R"("overrides": {"Shuttle": {"components": {"EnemyOnGround": {"speed": 6}}}})"),
+        -20);
   Object& shuttle = object("Post/Shuttle");
   const EnemyOnGround& walker = component<EnemyOnGround>("Post/Shuttle");
   for (int turn = 0; turn < 2; ++turn) {

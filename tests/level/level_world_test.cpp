@@ -9,7 +9,8 @@ namespace game {
 
 COMPONENT(HeroMessages) {
   STATE(heard);
-  OPERATIONS(ZekriBiDinhDoc, ZekriBiSetGiat, ZekriBiTrapDam, ZekriDies, TrapHurt, TrapHold, ZekriTrungDanSpam);
+  OPERATIONS(ZekriBiDinhDoc, ZekriBiSetGiat, ZekriBiTrapDam, ZekriDies, TrapHurt, TrapHold,
+             ZekriTrungDanSpam);
 }
 
 COMPONENT(BlastSpy) {
@@ -23,8 +24,8 @@ int HeroMessages::count(const std::string& message) const {
 
 std::string LevelWorldTest::placed(const std::string& name, const std::string& type, Vec2 at,
                                    const std::string& fields) {
-  return joinText(R"({"name": ")", name, R"(", "template": "level/)", type, R"(", "position": [)", at.x, ',', at.y,
-                  "]", fields.empty() ? "" : ", " + fields, "}");
+  return joinText(R"({"name": ")", name, R"(", "template": "level/)", type, R"(", "position": [)", at.x, ',',
+                  at.y, "]", fields.empty() ? "" : ", " + fields, "}");
 }
 
 void LevelWorldTest::start(const std::string& objects, float heroX) {

@@ -39,7 +39,8 @@ class LevelWorldTest : public LevelTest {
   void shield() { hero().tgbv = now() + 1000; }
   EffectController& board() { return *EffectController::Instance(); }
   // A template of assets/templates/level/, named and placed, with its fields changed (JSON without braces).
-  static std::string placed(const std::string& name, const std::string& type, Vec2 at, const std::string& fields = "");
+  static std::string placed(const std::string& name, const std::string& type, Vec2 at,
+                            const std::string& fields = "");
 };
 
 }  // namespace game

@@ -34,7 +34,11 @@ TEST_F(PlantsTest, AGroundPlantIgnoresStarsWhileClosedAndIsStunnedOpen) {
 }
 
 TEST_F(PlantsTest, AGroundPlantSpraysSeedsThatPoisonTheHero) {
-  start(placed("Plant", "ground_plant", {6, 0}, R"("components": {"CayDuoiDat": {"minAngle": 120, "maxAngle": 120, "minForce": 600, "maxForce": 600}})"), 0);
+  start(
+      placed(
+          "Plant", "ground_plant", {6, 0},
+          R"("components": {"CayDuoiDat": {"minAngle": 120, "maxAngle": 120, "minForce": 600, "maxForce": 600}})"),
+      0);
   EXPECT_TRUE(runUntil([&] { return spy().count("ZekriBiDinhDoc") > 0; }, 4));
 }
 
@@ -47,7 +51,8 @@ TEST_F(PlantsTest, TheWallPlantOpensOnlyWithTheHeroInItsWindow) {
   for (const Case c : {Case{{10, 1.1f}, true}, Case{{18.1f, 1.1f}, true}, Case{{18.3f, 1.1f}, false},
                        Case{{1.9f, 1.1f}, false}, Case{{10, 14.2f}, false}, Case{{10, 13.8f}, true}}) {
     SCOPED_TRACE(joinText("hero at ", c.hero.x, ", ", c.hero.y));
-    start(placed("Plant", "wall_plant", {20, 4}, R"("components": {"CayTrenTuong": {"firstDelay": 100}})"), -20);
+    start(placed("Plant", "wall_plant", {20, 4}, R"("components": {"CayTrenTuong": {"firstDelay": 100}})"),
+          -20);
     placeHero(c.hero);  // Looked at in the first frame, before he has fallen far.
     runFrames(1);
     EXPECT_EQ(!component<CayTrenTuong>("Plant").closing, c.open);
@@ -59,7 +64,8 @@ TEST_F(PlantsTest, TheWallPlantThrowsAtTheSlowestSpeedThatReachesTheHero) {
   // The floor is flat at y 0: the path from the mouth lands where a thrown point falls to 0.
   for (const float heroX : {14.f, 8.f, 3.f}) {
     SCOPED_TRACE(joinText("hero at ", heroX));
-    start(placed("Plant", "wall_plant", {20, 4}, R"("components": {"CayTrenTuong": {"firstDelay": 100}})"), heroX);
+    start(placed("Plant", "wall_plant", {20, 4}, R"("components": {"CayTrenTuong": {"firstDelay": 100}})"),
+          heroX);
     CayTrenTuong& plant = component<CayTrenTuong>("Plant");
     plant.Nem();
     const Vec2 from = plant.startPoint->position().xy(), ahead = plant.startPoint->right().xy();

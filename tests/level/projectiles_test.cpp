@@ -13,7 +13,9 @@ class ProjectilesTest : public LevelWorldTest {
  protected:
   int arrowsFlying() { return static_cast<int>(findAllByType<SpamDanMuiTen>().size()); }
   // A projectile of assets/templates/level/, flying right from there.
-  static Object& shoot(const std::string& type, Vec2 at) { return copyObject(*loadTemplate("level/" + type), at); }
+  static Object& shoot(const std::string& type, Vec2 at) {
+    return copyObject(*loadTemplate("level/" + type), at);
+  }
 };
 
 TEST_F(ProjectilesTest, ASpawnerFiresOnlyWithin35OfTheHeroAlongX) {
@@ -59,12 +61,14 @@ TEST_F(ProjectilesTest, AnArrowSparksOnceOffAShieldedHeroAndSticksInWhatIsBehind
   Object& arrow = shoot("arrow", {-6, 1.1f});
   int sparks = 0;
   bool wasPlaying = false;
-  ASSERT_TRUE(runUntil([&] {
-    const bool playing = board().TiaLua->isPlaying();
-    if (playing && !wasPlaying) ++sparks;
-    wasPlaying = playing;
-    return !arrow.get<SpamDanMuiTen>()->active;
-  }, 2));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        const bool playing = board().TiaLua->isPlaying();
+        if (playing && !wasPlaying) ++sparks;
+        wasPlaying = playing;
+        return !arrow.get<SpamDanMuiTen>()->active;
+      },
+      2));
   EXPECT_EQ(sparks, 1);
   EXPECT_EQ(spy().count("ZekriBiTrapDam"), 0);
   EXPECT_EQ(arrow.parent(), &object("Wall"));
@@ -91,18 +95,20 @@ TEST(BlastRing, TheExplodingArrowKnocksDownCloserThanTheBomb) {
     float d;
     bool shielded, byArrow, byBomb;
   };
-  for (const Case c : {Case{1, false, false, false}, Case{1, true, true, true}, Case{2.5f, false, false, false},
-                       Case{3, false, true, true}, Case{5.9f, false, true, true}, Case{6, false, false, true},
-                       Case{7.9f, true, false, true}, Case{8, false, false, false}}) {
+  for (const Case c :
+       {Case{1, false, false, false}, Case{1, true, true, true}, Case{2.5f, false, false, false},
+        Case{3, false, true, true}, Case{5.9f, false, true, true}, Case{6, false, false, true},
+        Case{7.9f, true, false, true}, Case{8, false, false, false}}) {
     EXPECT_EQ(kit::knockedDown(arrow, c.d, radius, c.shielded, contact), c.byArrow) << "arrow at " << c.d;
     EXPECT_EQ(kit::knockedDown(bomb, c.d, radius, c.shielded, contact), c.byBomb) << "bomb at " << c.d;
   }
 }
 
 TEST_F(ProjectilesTest, TheExplodingArrowBlastsWhatLiesWithinItsRadiusAfterItsFuse) {
-  start(R"({"name": "Near", "position": [12, 1], "components": {"BoxShape": {"size": [1, 2]}, "BlastSpy": {}}, "layer": 9},
+  start(
+      R"({"name": "Near", "position": [12, 1], "components": {"BoxShape": {"size": [1, 2]}, "BlastSpy": {}}, "layer": 9},
                {"name": "Far", "position": [16, 1], "components": {"BoxShape": {"trigger": true}, "BlastSpy": {}}, "layer": 2})",
-        -20);
+      -20);
   const Ref<Object> arrow = shoot("exploding_arrow", {4, 1});
   runSeconds(1.5);
   EXPECT_FALSE(arrow);

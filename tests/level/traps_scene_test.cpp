@@ -18,10 +18,14 @@ TEST_F(TrapsSceneTest, ABadSpawnerOrAMissingPartIsNamedWhenTheLevelLoads) {
     const char* objects;
     const char* named;
   };
-  for (const Case c : {Case{R"({"name": "Spawner", "template": "level/arrow_spawner", "components": {"SpamDan": {"timeCycle": 0}}})",
-                            "timeCycle"},
-                       Case{R"({"name": "Jet", "template": "level/poison_jet", "components": {"CotPhunDocDelayFix2": {"DocSat": null}}})",
-                            "DocSat"}}) {
+  for (
+      const Case c :
+      {Case{
+           R"({"name": "Spawner", "template": "level/arrow_spawner", "components": {"SpamDan": {"timeCycle": 0}}})",
+           "timeCycle"},
+       Case{
+           R"({"name": "Jet", "template": "level/poison_jet", "components": {"CotPhunDocDelayFix2": {"DocSat": null}}})",
+           "DocSat"}}) {
     SCOPED_TRACE(c.named);
     EXPECT_FALSE(tryOpenObjects(c.objects));
     const std::string errors = takeErrors();

@@ -65,7 +65,8 @@ TEST_F(TrapsTest, AJetIsDeadlyFromOneLagAfterItsSprayStartsToOneLagAfterItEnds) 
 }
 
 TEST_F(TrapsTest, TwoJetsOfAPairSprayInTurnAndTheFirstAtOnce) {
-  start(placed("A", "poison_jet_alternating", {20, 0.4}, R"("components": {"CotPhunDocSoleDelayFix": {"phunTime": 1}})") +
+  start(placed("A", "poison_jet_alternating", {20, 0.4},
+               R"("components": {"CotPhunDocSoleDelayFix": {"phunTime": 1}})") +
             "," +
             placed("B", "poison_jet_alternating", {23, 0.4},
                    R"("components": {"CotPhunDocSoleDelayFix": {"phunTime": 1, "PhunSau": true}})"),
@@ -95,8 +96,9 @@ TEST_F(TrapsTest, TheBearTrapHurtsTheHeroUnlessHisShieldOrTopDashBreaksIt) {
     bool shielded, dashing, topDash;
     bool hurt;
   };
-  for (const Case c : {Case{false, false, false, true}, Case{false, true, false, true}, Case{false, true, true, false},
-                       Case{true, false, false, false}, Case{true, true, true, false}}) {
+  for (const Case c :
+       {Case{false, false, false, true}, Case{false, true, false, true}, Case{false, true, true, false},
+        Case{true, false, false, false}, Case{true, true, true, false}}) {
     SCOPED_TRACE(joinText("shielded ", c.shielded, ", dashing ", c.dashing, ", top dash ", c.topDash));
     start(placed("Trap", "bear_trap", {3, 0}));
     if (c.shielded) shield();
@@ -153,7 +155,8 @@ TEST_F(TrapsTest, TheStoneDropsOnlyWhenLandedOnFromAbove) {
   };
   for (const Case c : {Case{2.1f, true}, Case{1.5f, false}, Case{0.2f, false}, Case{-1.5f, false}}) {
     SCOPED_TRACE(joinText("hero ", c.heroAbove, " above"));
-    start(placed("Stone", "falling_stone", {10, 3}, R"("components": {"DaTut": {"TimeToFall": 0.4, "TimeToUp": 2, "TimeTransform": 0.5}})"));
+    start(placed("Stone", "falling_stone", {10, 3},
+                 R"("components": {"DaTut": {"TimeToFall": 0.4, "TimeToUp": 2, "TimeTransform": 0.5}})"));
     DaTut& stone = component<DaTut>("Stone");
     hero().object().setPosition({9, 3 + c.heroAbove, 0});
     stone.onContactBegin(Contact{*hero().object().get<CircleShape>(), {}, {}});
