@@ -88,7 +88,9 @@ TEST_F(GadgetTrapsTest, TheOlderTrapsHoldTheHeroForTheirTimeUnlessHisShieldBreak
         EXPECT_EQ(component<TrapBayGau>("Trap").br, shielded);
       }
       runSeconds(3.2);
-      if (shielded) EXPECT_FALSE(findByName("Trap")) << "broken traps go 3 s later";
+      if (shielded) {
+        EXPECT_FALSE(findByName("Trap")) << "broken traps go 3 s later";
+      }
       takeErrors();
     }
   }

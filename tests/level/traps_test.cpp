@@ -112,7 +112,9 @@ TEST_F(TrapsTest, TheBearTrapHurtsTheHeroUnlessHisShieldOrTopDashBreaksIt) {
     EXPECT_EQ(trap.actived, c.hurt);
     EXPECT_EQ(trap.br, !c.hurt);
     EXPECT_FALSE(object("Trap").get<BoxShape>()->enabled());
-    if (c.dashing && c.topDash && !c.shielded) EXPECT_FLOAT_EQ(object("Trap").position().x, heroAt().x);
+    if (c.dashing && c.topDash && !c.shielded) {
+      EXPECT_FLOAT_EQ(object("Trap").position().x, heroAt().x);
+    }
     hero().dashing = false;
     runSeconds(c.hurt ? 1 : 3.1);
     EXPECT_EQ(static_cast<bool>(findByName("Trap")), c.hurt) << "broken traps go 3 s later";
