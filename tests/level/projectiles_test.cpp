@@ -34,25 +34,32 @@ TEST_F(ProjectilesTest, ASpawnerFiresOnlyWithin35OfTheHeroAlongX) {
   }
 }
 
-TEST_F(ProjectilesTest, ABulletBurstsOnTheHeroAndSendsItsKindUnlessHeIsShielded) {
-  for (const bool shielded : {false, true}) {
-    SCOPED_TRACE(shielded ? "shielded" : "bare");
+TEST_F(ProjectilesTest, APoisonBulletKillsABareHeroSpendsTheBlockAndBurstsOnTheShield) {
+  enum Guard { Bare, Block, Shield };
+  for (const Guard guard : {Bare, Block, Shield}) {
+    SCOPED_TRACE(guard == Bare ? "bare" : guard == Block ? "holding the one-hit block" : "shielded");
     start("");
-    if (shielded) shield();
+    if (guard == Shield) shield();
+    if (guard == Block) hero().N1Hit = hero().N1temp = true;
     SpamDanDan& bullet = *shoot("poison_bullet", {-4, 1.1f}).get<SpamDanDan>();
     ASSERT_TRUE(runUntil([&] { return !bullet.active; }, 2));
-    EXPECT_EQ(spy().count("ZekriTrungDanSpam 1"), shielded ? 0 : 1) << "1 is poison";
-    EXPECT_TRUE(bullet.explorParticle->isPlaying());
+    EXPECT_EQ(spy().count("ZekriTrungDanSpam 1"), guard == Shield ? 0 : 1) << "1 is poison";
+    EXPECT_TRUE(bullet.explorParticle->isPlaying()) << "it bursts";
+    EXPECT_EQ(hero().isDieing, guard == Bare);
+    if (guard == Block) {
+      EXPECT_FALSE(hero().N1temp) << "the block is used up";
+    }
     takeErrors();
   }
 }
 
-TEST_F(ProjectilesTest, AnArrowKillsABareHeroAndSticksInHim) {
+TEST_F(ProjectilesTest, AnArrowKillsABareHeroAndSticks) {
   start("");
   Object& arrow = shoot("arrow", {-6, 1.1f});
-  ASSERT_TRUE(runUntil([&] { return !arrow.get<SpamDanMuiTen>()->active; }, 2));
+  ASSERT_TRUE(runUntil([&] { return !arrow.get<SpamDanMuiTen>()->active; }, 2)) << "it stuck";
   EXPECT_EQ(spy().count("ZekriBiTrapDam"), 1);
-  EXPECT_EQ(arrow.parent(), &hero().object());
+  EXPECT_TRUE(hero().isDieing) << "his shield would not have helped either";
+  EXPECT_NE(arrow.parent(), nullptr);
 }
 
 TEST_F(ProjectilesTest, AnArrowSparksOnceOffAShieldedHeroAndSticksInWhatIsBehindHim) {

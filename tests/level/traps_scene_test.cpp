@@ -41,11 +41,13 @@ TEST_F(TrapsSceneTest, AStreamSpillsWhileSomethingStandsUnderItAndFallsAgainWhen
   EXPECT_FALSE(stream.bichan);
   EXPECT_TRUE(stream.DocRoi->switchedOn());
   EXPECT_FALSE(stream.DocTran->switchedOn());
-  standHero({10, 0});
-  EXPECT_TRUE(stream.bichan) << "the hero blocks it";
+  Object& crate = copyObject(*loadTemplate("level/crate"), Vec3{10, 1, 0});
+  runFrames(2);
+  EXPECT_TRUE(stream.bichan) << "the crate blocks it";
   EXPECT_FALSE(stream.DocRoi->switchedOn());
   EXPECT_TRUE(stream.DocTran->switchedOn());
-  standHero({-20, 0});
+  crate.destroy();
+  runFrames(2);
   EXPECT_FALSE(stream.bichan);
   EXPECT_TRUE(stream.DocRoi->switchedOn());
   EXPECT_FALSE(stream.DocTran->switchedOn());
