@@ -5,6 +5,7 @@
 #include "level/cot_phun_doc_sole_delay_fix.h"
 #include "level/da_tut.h"
 #include "level/dinh_bay.h"
+#include "level/ragdoll_body.h"
 #include "level/trap_bay_gau_moi.h"
 #include "platform/describe.h"
 #include "tests/level/level_world_test.h"
@@ -206,6 +207,27 @@ TEST_F(TrapsTest, TheSpikePinsWhatLiesWithin1OfItsTipAMomentAfterTheHeroTouchesI
   EXPECT_EQ(component<PinSpy>("Near").pins, 1);
   EXPECT_EQ(component<PinSpy>("Far").pins, 0);
   EXPECT_FALSE(component<DinhBay>("Spike").active);
+}
+
+TEST_F(TrapsTest, APinnedLimbHangsFromThePinPointOnItsOwnHingeOnce) {
+  start(placed("Spike", "spike", {10, 0}) + R"(, {"name": "Limb", "position": [10.5, 1.5], "layer": 12,
+      "components": {"Body": {"mass": 0.3}, "BoxShape": {"size": [0.2, 0.6]}, "Hinge": {"enabled": false},
+                     "RagdollBody": {"hiJoin": "."}}})",
+        -20);
+  RagdollBody& limb = component<RagdollBody>("Limb");
+  object("Limb").setPosition({10.5f, 1.5f, 0});
+  object("Limb").get<Body>()->setVelocity({});
+  object("Limb").send("DinhVaoDay", Ref<Entity>(object("Spike/Tip")));
+  EXPECT_TRUE(limb.active);
+  EXPECT_TRUE(limb.hiJoin->enabled());
+  const Ref<Body> pin = object("Spike/Tip").get<Body>();
+  ASSERT_TRUE(pin) << "the pin point got a body";
+  EXPECT_EQ(pin->kind(), Body::Kind::Kinematic);
+  EXPECT_EQ(limb.hiJoin->other().get(), pin.get());
+  runSeconds(1);
+  EXPECT_LT((object("Limb").position().xy() - Vec2{10.5f, 1.5f}).length(), 0.3f) << "it hangs there";
+  object("Limb").send("DinhVaoDay", Ref<Entity>(object("Spike")));
+  EXPECT_EQ(limb.hiJoin->other().get(), pin.get()) << "once only";
 }
 
 }  // namespace
