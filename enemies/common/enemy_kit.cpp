@@ -113,8 +113,8 @@ std::pair<float, float> recentredWindow(float outLx, float outRx, float centreX,
   return {left, right};
 }
 
-void recentreWindow(Object& inL, Object& inR, const Object& outL, const Object& outR, float centreX,
-                    float width, const WindowMargins& margins) {
+void recentreWindow(Object& inL, Object& inR, const Object& outL, const Object& outR, float centreX, float width,
+                    const WindowMargins& margins) {
   const auto [left, right] = recentredWindow(outL.position().x, outR.position().x, centreX, width, margins);
   inR.setPosition({right, inR.position().y, 0});
   inL.setPosition({left, inL.position().y, 0});
@@ -156,8 +156,7 @@ bool dashInFront(Vec2 point, float selfX, bool facingRight) {
   return facingRight ? point.x > selfX : point.x < selfX;
 }
 
-void dazzle(bool& matting, float& mattingTime, float seconds, AnimationMachine& anim,
-            const Object& emoteAnchor) {
+void dazzle(bool& matting, float& mattingTime, float seconds, AnimationMachine& anim, const Object& emoteAnchor) {
   matting = true;
   mattingTime = now() + seconds;
   anim.setBool("Matting", true);
@@ -221,8 +220,7 @@ void pierce(std::span<const Ref<Shape>> ownShapes, Vec2 from, const ZekriMovemen
     if (ownShapes[i]) ownShapes[i]->setEnabled(wereOn[i]);
 }
 
-void leaveCorpse(Object& self, const Ref<Body>& body, const Ref<BoxShape>& box,
-                 const Ref<CircleShape>& circle) {
+void leaveCorpse(Object& self, const Ref<Body>& body, const Ref<BoxShape>& box, const Ref<CircleShape>& circle) {
   if (body) body->setGravityScale(0);
   if (box) box->setEnabled(false);
   if (circle) circle->setRadius(0.0001f);
@@ -269,8 +267,7 @@ Object& dropCopy(Object& original, Vec3 at, bool randomTurn, float force) {
   return copy;
 }
 
-bool kickStep(Object& self, int& kickFame, Vec3 point, float speed, bool facingRight, float outLx,
-              float outRx) {
+bool kickStep(Object& self, int& kickFame, Vec3 point, float speed, bool facingRight, float outLx, float outRx) {
   if (kickFame <= 0) return false;
   --kickFame;
   const Vec3 at = self.position();

@@ -82,8 +82,9 @@ struct SightLoss {
 };
 constexpr SightLoss kLineCastAndWallCling{};
 constexpr SightLoss kGroundedDashLoses{.lineCast = true, .dashing = SightLoss::Dashing::LostWhenGrounded};
-constexpr SightLoss kOnlyGroundedDash{
-    .lineCast = false, .dashing = SightLoss::Dashing::LostWhenGrounded, .wallClingLoses = false};
+constexpr SightLoss kOnlyGroundedDash{.lineCast = false,
+                                      .dashing = SightLoss::Dashing::LostWhenGrounded,
+                                      .wallClingLoses = false};
 // Whether a chased hero is lost this step. A line that meets nothing at all leaves him in sight.
 bool losesSight(const SightLoss& rules, Vec2 from, const ZekriMovementScript& hero, Layers layers);
 
@@ -102,8 +103,8 @@ constexpr WindowMargins kSqueezedMargins{0.5f, 1.0f, 1.0f};
 std::pair<float, float> recentredWindow(float outLx, float outRx, float centreX, float width,
                                         const WindowMargins& margins = kWideMargins);
 // Moves the inner points there; each keeps its y, and z becomes 0.
-void recentreWindow(Object& inL, Object& inR, const Object& outL, const Object& outR, float centreX,
-                    float width, const WindowMargins& margins = kWideMargins);
+void recentreWindow(Object& inL, Object& inR, const Object& outL, const Object& outR, float centreX, float width,
+                    const WindowMargins& margins = kWideMargins);
 
 // ---- Striking the hero ----------------------------------------------------------------------------
 
@@ -123,8 +124,7 @@ bool swordDamageDue(float& timeBiChem, float gap);
 // Only a dash begun in front counts: the point lies on the side the enemy faces.
 bool dashInFront(Vec2 point, float selfX, bool facingRight);
 // Dazzled for `seconds`: "Matting" and "Mat", and a question mark over the head for 1 s.
-void dazzle(bool& matting, float& mattingTime, float seconds, AnimationMachine& anim,
-            const Object& emoteAnchor);
+void dazzle(bool& matting, float& mattingTime, float seconds, AnimationMachine& anim, const Object& emoteAnchor);
 
 // How a shield bounce may push the enemy back.
 enum class FlingLimit {
@@ -140,8 +140,7 @@ void clampInsideLimits(Object& self, float outLx, float outRx, float margin = 0.
 
 // The witch's shield: on, the tag "EnemyBV" and an aura at the anchor; off, the tag "Enemy" (a dead
 // enemy's "Thit") and the aura stopped and removed 2 s later.
-void takeWitchShield(bool& BVed, Object& self, const Ref<Object>& anchor, Ref<Emitter>& bvPar,
-                     Ref<Object>& parTG);
+void takeWitchShield(bool& BVed, Object& self, const Ref<Object>& anchor, Ref<Emitter>& bvPar, Ref<Object>& parTG);
 void dropWitchShield(bool& BVed, bool dead, Object& self, Ref<Emitter>& bvPar, Ref<Object>& parTG);
 
 // The golden star passed on: the enemy's own shapes step aside, a 20-unit ray goes away from the hero,
@@ -149,8 +148,7 @@ void dropWitchShield(bool& BVed, bool dead, Object& self, Ref<Emitter>& bvPar, R
 void pierce(std::span<const Ref<Shape>> ownShapes, Vec2 from, const ZekriMovementScript& hero);
 
 // The corpse: no gravity, the box off, the circle shrunk to a point that blasts still find, tag "Thit".
-void leaveCorpse(Object& self, const Ref<Body>& body, const Ref<BoxShape>& box,
-                 const Ref<CircleShape>& circle);
+void leaveCorpse(Object& self, const Ref<Body>& body, const Ref<BoxShape>& box, const Ref<CircleShape>& circle);
 // A blast on a corpse: the bar hidden, gore at the body point (or 1 below the enemy), removed at once.
 void gibCorpse(Object& self, const Ref<HealthBar>& bar, const Ref<Object>& bodyPoint);
 void hideBar(const Ref<HealthBar>& bar);
@@ -180,8 +178,7 @@ Object& dropCopy(Object& original, Vec3 at, bool randomTurn, float force);
 
 // One step of a roll or a kick toward `point`, never past 0.5 inside the limit it faces. False once
 // the steps are used up.
-bool kickStep(Object& self, int& kickFame, Vec3 point, float speed, bool facingRight, float outLx,
-              float outRx);
+bool kickStep(Object& self, int& kickFame, Vec3 point, float speed, bool facingRight, float outLx, float outRx);
 
 // ---- The voice ------------------------------------------------------------------------------------
 
