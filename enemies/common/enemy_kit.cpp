@@ -241,18 +241,26 @@ void gibCorpse(Object& self, const Ref<HealthBar>& bar, const Ref<Object>& bodyP
   self.destroy();
 }
 
-void blast(Vec2 centre, float radius, const KnockDownRing& ring) {
+bool knockedDown(const KnockDownRing& ring, float d, float radius, bool shielded, float contactRadius) {
+  if (ring.kind == KnockDownRing::Kind::None) return false;
+  const bool outside = d > radius;
+  const bool knocked = ring.kind == KnockDownRing::Kind::OutsideBlast ? outside : (shielded || outside);
+  return knocked && d < contactRadius - ring.less;
+}
+
+void blast(Vec2 centre, float radius, const KnockDownRing& ring, BlastLook look) {
   for (const Ref<Shape>& shape : shapesInCircle(centre, radius))
     if (shape) shape->object().send("Exp", Vec3(centre));
   if (ring.kind != KnockDownRing::Kind::None) {
     ZekriMovementScript& hero = *ZekriMovementScript::Instance();
     const float d = (hero.object().position().xy() - centre).length();
-    const float reach = MainEventsLog::Instance()->explorRadiusContact - ring.less;
-    const bool outside = d > radius;
-    const bool knocked = ring.kind == KnockDownRing::Kind::OutsideBlast ? outside : (hero.BVed || outside);
-    if (knocked && d < reach) hero.NgaNgua(centre);
+    if (knockedDown(ring, d, radius, hero.BVed, MainEventsLog::Instance()->explorRadiusContact))
+      hero.NgaNgua(centre);
   }
-  EffectController::Instance()->BoomNo(centre);
+  if (look == BlastLook::Big)
+    EffectController::Instance()->BoomNo(centre);
+  else
+    EffectController::Instance()->BoomNoNho(centre);
 }
 
 Object& dropCopy(Object& original, Vec3 at, bool randomTurn, float force) {

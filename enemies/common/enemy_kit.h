@@ -167,9 +167,12 @@ struct KnockDownRing {
   Kind kind = Kind::None;
   float less = 0;
 };
+// Whether the hero at distance d from a blast of that radius is knocked down.
+bool knockedDown(const KnockDownRing& ring, float d, float radius, bool shielded, float contactRadius);
+enum class BlastLook { Big, Small };
 // "Exp" with the centre to the object of every shape in the circle, whatever its layer, one message a
-// shape; then the knock-down ring and the big explosion.
-void blast(Vec2 centre, float radius, const KnockDownRing& ring = {});
+// shape; then the knock-down ring and the explosion.
+void blast(Vec2 centre, float radius, const KnockDownRing& ring = {}, BlastLook look = BlastLook::Big);
 
 // A copy of the template at the point, optionally turned by a random whole number of degrees, pushed
 // upward with a small random spread.

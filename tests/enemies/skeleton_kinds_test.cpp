@@ -2,7 +2,7 @@
 // contact-stab skeleton's sweep, cry and sight.
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
-#include "platform/tween.h"
+#include "level/spam_dan_mui_ten.h"
 #include "tests/enemies/skeleton_test.h"
 
 namespace game {
@@ -130,14 +130,12 @@ TEST_F(SkeletonKindsTest, EachBanOfTheArchersClipShootsOneArrowWhateverHisState)
     auto& relay = component<LinhXuongCungTenAnimation>("A/Skeleton/Sprite");
     relay.Ban();
     relay.Ban();
-    std::vector<Ref<Tween>> arrows;
-    for (const Ref<Tween>& tween : findAllByType<Tween>())
-      if (tween->object().parent() && tween->object().parent()->name() == "Arrow") arrows.push_back(tween);
+    const std::vector<Ref<SpamDanMuiTen>> arrows = findAllByType<SpamDanMuiTen>();
     EXPECT_EQ(arrows.size(), 2u) << state;
     EXPECT_TRUE(archer("A").anim->getBool("Attacking")) << state;
     const Object& gunL = object("A/Skeleton/GunL");
-    for (const Ref<Tween>& shaft : arrows) {
-      const Object& arrow = *shaft->object().parent();
+    for (const Ref<SpamDanMuiTen>& flying : arrows) {
+      const Object& arrow = flying->object();
       EXPECT_THAT(arrow.position(), IsNear(gunL.position(), 0.01f)) << state << ": he faces left";
       EXPECT_EQ(arrow.localRotation(), gunL.localRotation()) << state;
     }

@@ -39,7 +39,9 @@ TEST_F(PickupsTest, EachPickupIsCreditedOnceAndGoes) {
     standHero({0, 0});
     EXPECT_FALSE(pickup);
     EXPECT_GT(hub().*c.counter, before);
-    if (c.counter == &MainEventsLog::Life || c.counter == &MainEventsLog::newScroll) EXPECT_EQ(hub().*c.counter, before + 1) << "taken once";
+    if (c.counter == &MainEventsLog::Life || c.counter == &MainEventsLog::newScroll) {
+      EXPECT_EQ(hub().*c.counter, before + 1) << "taken once";
+    }
   }
 }
 
