@@ -80,6 +80,7 @@ void Boss1::Exp() {
     return UpdateHP();
   }
   if (ChetNo) return UpdateHP();
+  anthanhmau();  // Removed, he would miss his own timed hiding of the bar.
   board().ToeThit(Body ? Body->position().xy() : object().position().xy() - Vec2{0, 1});
   object().destroy();
 }

@@ -99,11 +99,14 @@ TEST_F(Boss1Test, ABlastKillsOnceAndASecondDoesNothingButABlastOnACutDownBossRem
   EXPECT_TRUE(hub().finishing);
 
   start(arena("boss1", 0, kStill), -20);
+  boss1().ActiveBossNow();
+  runFrames(2);
   boss1().hp = 1;
   boss1().object().send("DashOver");
   boss1().object().send("Exp", Vec3{});
   runFrames(2);
   EXPECT_FALSE(object("A").find("Boss1"));
+  EXPECT_FALSE(object("A/Bar").active()) << "the bar goes with the body";
 }
 
 TEST_F(Boss1Test, RecentringKeepsTheWindowInsideTheArena) {
