@@ -8,7 +8,7 @@
 namespace game {
 
 COMPONENT(CaiLo) {
-  FIELDS(loai, spec);
+  FIELDS(loai, special);
   STATE(gold, CoTien, broken);
   OPERATIONS(CapTien, Hit, Hit2, DashOver, Exp);
 }
@@ -29,7 +29,7 @@ void CaiLo::DashOver() { breakOpen(true); }
 void CaiLo::Exp() { breakOpen(true); }
 
 void CaiLo::breakOpen(bool withEffect) {
-  breakOnce(object(), broken, loai, spec, CoTien, withEffect ? &EffectController::ToeSu : nullptr);
+  breakOnce(object(), broken, loai, special, CoTien, withEffect ? &EffectController::ToeSu : nullptr);
 }
 
 }  // namespace game

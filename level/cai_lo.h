@@ -8,7 +8,7 @@ namespace game {
 class CaiLo : public Component {
  public:
   LoaiChum loai = LoaiChum::BinhThuong;
-  Ref<Object> spec;  // Released by a special one.
+  Ref<Object> special;  // Released by a special one.
   int gold = 0;
   bool CoTien = false;  // Holds gold.
   bool broken = false;

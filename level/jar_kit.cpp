@@ -29,10 +29,10 @@ Object* hubTemplate(Ref<Object> MainEventsLog::*field, const char* name) {
 
 }  // namespace
 
-void releaseContent(LoaiChum loai, const Ref<Object>& spec, bool CoTien, Vec3 at) {
+void releaseContent(LoaiChum loai, const Ref<Object>& special, bool CoTien, Vec3 at) {
   switch (loai) {
     case LoaiChum::Special:
-      if (spec) copyObject(*spec, at);
+      if (special) copyObject(*special, at);
       break;
     case LoaiChum::Boom:
       if (Object* bomb = hubTemplate(&MainEventsLog::QuaBoomObj, "QuaBoomObj"))
@@ -46,13 +46,13 @@ void releaseContent(LoaiChum loai, const Ref<Object>& spec, bool CoTien, Vec3 at
   }
 }
 
-void breakOnce(Object& self, bool& broken, LoaiChum loai, const Ref<Object>& spec, bool CoTien,
+void breakOnce(Object& self, bool& broken, LoaiChum loai, const Ref<Object>& special, bool CoTien,
                void (EffectController::*effect)(Vec2)) {
   if (broken) return;
   broken = true;
   const Vec3 at = self.position();
   if (effect) (*EffectController::Instance().*effect)(at.xy());
-  releaseContent(loai, spec, CoTien, at);
+  releaseContent(loai, special, CoTien, at);
   self.destroy();
 }
 

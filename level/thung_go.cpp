@@ -8,7 +8,7 @@
 namespace game {
 
 COMPONENT(ThungGo) {
-  FIELDS(loai, spec);
+  FIELDS(loai, special);
   STATE(gold, CoTien, broken);
   OPERATIONS(CapTien, Hit, Hit2, DashOver, Exp);
 }
@@ -29,7 +29,7 @@ void ThungGo::DashOver() { breakOpen(true); }
 void ThungGo::Exp() { breakOpen(true); }
 
 void ThungGo::breakOpen(bool withEffect) {
-  breakOnce(object(), broken, loai, spec, CoTien, withEffect ? &EffectController::ToeThungGo : nullptr);
+  breakOnce(object(), broken, loai, special, CoTien, withEffect ? &EffectController::ToeThungGo : nullptr);
 }
 
 }  // namespace game

@@ -53,7 +53,7 @@ TEST_F(BreakablesTest, EachContentComesOutOnceWhateverBreaksIt) {
     SCOPED_TRACE(joinText(c.breakable, ' ', c.kind, c.gold ? " with gold " : " ", c.message));
     const std::string component = std::string(c.breakable) == "jar" ? "CaiLo" : "ThungGo";
     start(joinText(R"({"name": "Box", "template": "level/)", c.breakable, R"(", "position": [0, 0.6],
-      "components": {")", component, R"(": {"loai": ")", c.kind, R"(", "spec": "template:level/diamond"}}})"));
+      "components": {")", component, R"(": {"loai": ")", c.kind, R"(", "special": "template:level/diamond"}}})"));
     const Ref<Object> box = &object("Box");
     if (c.gold) object("Box").send("CapTien", 150);
     // Two blows in one frame: the second finds it broken.
