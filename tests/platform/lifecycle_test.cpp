@@ -51,6 +51,33 @@ TEST_F(LifecycleTest, AComponentMaySwitchItsObjectOffInItsStart) {
   EXPECT_EQ(takeTrace(), "a.start a.disable");
 }
 
+// What an enemy hidden until it is called relies on: it is enabled before it starts, its start may
+// hide it and go on, messages reach it before its start, and each switch-on enables it again without
+// a second start. A neighbour on the same object starts only once the object is back.
+TEST_F(LifecycleTest, AStartThatHidesItsObjectGoesOnAndTheObjectStartsNothingUntilItIsBack) {
+  openObjects(R"({"name": "sender", "components": {"Probe": {}}},
+    {"name": "hidden", "components": {"Probe": {}, "Probe#2": {}}})");
+  Probe& first = probe("hidden");
+  probe("sender").whenStarted = [&] { object("hidden").send("Ping"); };
+  first.whenStarted = [&] {
+    object("hidden").setActive(false);
+    first.note("goesOn");
+  };
+  takeTrace();
+  runFrames(2);
+  EXPECT_EQ(takeTrace(), "sender.start hidden.Ping hidden.Ping hidden.start hidden.disable hidden.disable hidden.goesOn");
+  object("hidden").send("Ping");
+  EXPECT_EQ(takeTrace(), "");
+
+  for (const char* expected : {"hidden.enable hidden.enable hidden.start", "hidden.enable hidden.enable"}) {
+    object("hidden").setActive(true);
+    runFrames(1);
+    EXPECT_EQ(takeTrace(), expected);
+    object("hidden").setActive(false);
+    takeTrace();
+  }
+}
+
 TEST_F(LifecycleTest, StepsAreCappedAfterAStallAndStopWithTheTimeScale) {
   startProbes({"a"});
   const auto before = engine.clock().steps;
