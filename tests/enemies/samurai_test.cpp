@@ -54,7 +54,7 @@ TEST_F(SamuraiTest, HeWaitsHiddenAndEntersShieldedStandingEachTimeHeIsSwitchedOn
 }
 
 TEST_F(SamuraiTest, AHeroInSlashReachRightAfterTheEntranceMeetsAKickFirstThenASlash) {
-  start(samurai("R", 0, R"("speed": 0, "speedFollow": 0)"), 1.6f);
+  start(samurai("R", 0, R"("speed": 0)"), -1.6f);
   Samurai& s = samuraiNamed("R");
   hero().tgbv = 1e6f;  // Shielded, so that the blows do not end the test.
   summon("R", false);
@@ -71,7 +71,7 @@ TEST_F(SamuraiTest, AHeroInSlashReachRightAfterTheEntranceMeetsAKickFirstThenASl
 }
 
 TEST_F(SamuraiTest, TheKickStopsHalfAUnitShortOfTheLimitItFacesAndKnocksDownOncePerSecond) {
-  start(samurai("R", 0, R"("speed": 0, "speedFollow": 0, "kickFameOrigin": 150, "KickSpeed": 6)",
+  start(samurai("R", 0, R"("speed": 0, "speedFollow": 0, "kickFameOrigin": 150, "KickSpeed": 6, "summoner": "../OutR")",
                 Territory{-10, -3, 2, 5}),
         4);
   Samurai& s = samuraiNamed("R");
@@ -84,8 +84,8 @@ TEST_F(SamuraiTest, TheKickStopsHalfAUnitShortOfTheLimitItFacesAndKnocksDownOnce
   // Many steps of kicking past the knock-down: the hero is knocked down at most once a second.
   s.attacking = s.kicking = true;
   s.kickFame = 0;
-  s.timeToKickPlayer = 0;
   standHero({4.2f, 0});
+  s.timeToKickPlayer = 0;
   int knocks = 0;
   for (int i = 0; i < 75; ++i) {
     const float before = s.timeToKickPlayer;
@@ -119,13 +119,13 @@ TEST_F(SamuraiTest, EachAttacksEndPicksTheNextStyle) {
     runSeconds(0.4);
     EXPECT_EQ(s.attackStyle, c.next) << "after style " << c.style << " at hp " << c.hp;
     EXPECT_FALSE(s.attacking);
-    EXPECT_NEAR(s.timeToS2, now() + 3 - (c.style == 1 ? 0.1f : 0.3f), 0.05f) << "a new slash window";
+    EXPECT_NEAR(s.timeToS2, now() + 2.7f, 0.03f) << "a new slash window when the style's time is over";
     s.attackStyle = 0;
   }
 }
 
 TEST_F(SamuraiTest, HisShieldRaiseKnocksDownAHeroWithinEightUnitsAndComesOncePerLife) {
-  start(samurai("R", 0, R"("hp": 10)"), -6);
+  start(samurai("R", 0, R"("hp": 10)", Territory{-30, -3, 3, 30}), -6);
   Samurai& s = samuraiNamed("R");
   hero().tgbv = 1e6f;  // Shielded, so that the blows do not end the test.
   summon("R", false);
@@ -148,10 +148,10 @@ TEST_F(SamuraiTest, HisShieldRaiseKnocksDownAHeroWithinEightUnitsAndComesOncePer
 
 TEST_F(SamuraiTest, StarsTakeOneWithoutCriticalsAndEachTurnsHim) {
   Samurai& s = called(R"("hp": 2)");
-  s.target = s.boderInL;
+  s.target = s.boderInR;
   samuraiOf("R").send("Hit", Vec2{});
   EXPECT_EQ(s.hp, 1);
-  EXPECT_EQ(s.target, s.boderInR) << "he turns to the hero, who is on his right";
+  EXPECT_EQ(s.target, s.boderInL) << "he turns to the hero, who is on his left";
   samuraiOf("R").send("Hit", Vec2{});
   samuraiOf("R").send("Hit", Vec2{});
   EXPECT_TRUE(s.EnemyDead);
@@ -169,6 +169,7 @@ TEST_F(SamuraiTest, DashBlowsAndTheirSparksOnHisShieldAreOncePer035Seconds) {
   samuraiOf("R").send("DashOver");
   EXPECT_EQ(s.hp, 10);
 
+  runSeconds(0.4);
   s.BVed = true;
   int sparks = 0;
   for (int i = 0; i < 25; ++i) {

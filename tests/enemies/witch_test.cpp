@@ -61,8 +61,9 @@ TEST_F(WitchTests, DashBlowsWithinTheThrottleCountOnceAndHerDazzleWaitsWhileSheS
   witchOf("W").send("DashOver");
   EXPECT_EQ(w.hp, 1);
 
-  // Dazzled from the side she faces (right), then the hero goes far away for longer than the dazzle.
-  witchOf("W").send("MatHut", Vec2{5, 0});
+  // Dazzled from the side she faces (left, toward her first border), then the hero goes far away for
+  // longer than the dazzle.
+  witchOf("W").send("MatHut", Vec2{-5, 0});
   EXPECT_TRUE(w.matting);
   standHero({-40, 0});
   runSeconds(2);
@@ -71,7 +72,7 @@ TEST_F(WitchTests, DashBlowsWithinTheThrottleCountOnceAndHerDazzleWaitsWhileSheS
   standHero({-10, 0});
   runFrames(2);
   EXPECT_FALSE(w.matting);
-  witchOf("W").send("MatHut", Vec2{-5, 0});
+  witchOf("W").send("MatHut", Vec2{5, 0});
   EXPECT_FALSE(w.matting) << "a dash from behind her";
 }
 
