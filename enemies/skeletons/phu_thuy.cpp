@@ -29,7 +29,10 @@ COMPONENT(KhienPhuThuy) {
   OPERATIONS(Hit, DashOver);
 }
 
-void KhienPhuThuy::Hit(Vec2 /*point*/) { LinhScript->send("HitBack"); }
+// Its owner may already be gone.
+void KhienPhuThuy::Hit(Vec2 /*point*/) {
+  if (LinhScript) LinhScript->send("HitBack");
+}
 
 void PhuThuy::onStart() {
   // A target that is switched off now would never hear her, and so never be shielded.
