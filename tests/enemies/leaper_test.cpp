@@ -119,17 +119,24 @@ TEST_F(LeaperTest, AContactInTheLeapsFrameIsIgnoredAndTheFirstAfterItShattersThe
 TEST_F(LeaperTest, ALeapKnocksAnExposedHeroAndEndsTheLeaperWhateverItTouches) {
   struct Case {
     const char* what;
-    bool shielded, away, knocked;
+    bool shielded, transformed, away, knocked;
   };
-  for (const Case c : {Case{"exposed", false, false, true}, Case{"shielded", true, false, false},
-                       Case{"stepped away", false, true, false}}) {
-    start(leaper<LinhXuongNhay>("A", 0, R"("gocBan": 45, "force": 11, "attackDistance": 6)"), -4);  // It faces left.
+  for (const Case c : {Case{"exposed", false, false, false, true}, Case{"shielded", true, false, false, false},
+                       Case{"transformed in its flight", false, true, false, false},
+                       Case{"stepped away", false, false, true, false}}) {
+    start(leaper<LinhXuongNhay>("A", 0, R"("gocBan": 45, "force": 13, "attackDistance": 6)"), -5);  // It faces left.
     LinhXuongNhay& a = the<LinhXuongNhay>("A");
     Ref<Object> self = a.object();
     if (c.shielded) hero().tgbv = now() + 100;
     ASSERT_TRUE(runUntil([&] { return a.attacking; }, 1)) << c.what;
     EXPECT_EQ(a.object().layer(), kit::kLeapingLayer);
     if (c.away) placeHero({20, kStandingY});
+    if (c.transformed) {
+      hero().isTransing = true;
+      hero().tgtrans = now() + 100;
+      runFrames(1);
+      EXPECT_TRUE(a.matcheohien) << "the confusion icon shows in mid-leap";
+    }
     ASSERT_TRUE(runUntil([&] { return !self; }, 3)) << c.what << ": never shattered";
     EXPECT_EQ(hero().isHurt, c.knocked) << c.what;
     EXPECT_FALSE(hero().isDieing) << c.what;
