@@ -169,6 +169,22 @@ TEST_F(LeaperTest, ALeaperThatFallsOutOfTheLevelOrIntoAPitIsRemoved) {
   }
 }
 
+// A leaper in flight is on the leaping layer, where the hero's stars still find it.
+TEST_F(LeaperTest, AStarStillKillsALeaperInFlight) {
+  start(leaper<XuongNhay>("A", 6, R"("watchDistance": 0, "hp": 1, "gocBan": 90, "force": 0)"), 0);
+  XuongNhay& a = the<XuongNhay>("A");
+  Ref<Object> self = a.object();
+  hub().crit = -1;
+  a.object().get<Body>()->setGravityScale(0);
+  a.object().setPosition({6, 1.4f, 0});
+  leapNow(a);
+  runFrames(2);
+  ASSERT_TRUE(self);
+  ASSERT_EQ(a.object().layer(), kit::kLeapingLayer);
+  tapKey(Key::S);
+  EXPECT_TRUE(runUntil([&] { return !self; }, 1)) << "the star flew through it";
+}
+
 // The sleep band stops a leaper in mid-air, as every kinematic switch does; back awake it falls again.
 TEST_F(LeaperTest, ALeaperPutToSleepInMidAirStopsThereAndFallsWhenItWakes) {
   start(leaper<XuongNhay>("A", 0, R"("watchDistance": 0, "gocBan": 90, "force": 12)"), -20);
