@@ -253,7 +253,8 @@ TEST_F(LeaperTest, OnlyTheLeapingSkeletonGivesDashCreditRattlesAndBlowsUpWithABo
   }
 }
 
-// Stars: a shielded leaper only turns; hp 1 dies on a star; a living one swaps its target.
+// Stars: a shielded leaper only turns; hp 1 dies on a star; a living one swaps its target. The witch's
+// aura plays while her shield is on and stops where it is when it ends.
 TEST_F(LeaperTest, AStarKillsOnTheLastPointAndOnlyTurnsAShieldedOrSturdyLeaper) {
   struct Case {
     const char* what;
@@ -273,6 +274,12 @@ TEST_F(LeaperTest, AStarKillsOnTheLastPointAndOnlyTurnsAShieldedOrSturdyLeaper) 
     if (c.dies) continue;
     EXPECT_EQ(a.hp, c.shielded ? c.hp : c.hp - 1) << c.what;
     EXPECT_NE(a.target, before) << c.what << ": the inner points swap";
+    EXPECT_EQ(a.BvParticle->isPlaying(), c.shielded) << c.what;
+    if (!c.shielded) continue;
+    leaperOf("A").send("ThoiBaoVe");
+    EXPECT_EQ(leaperOf("A").tag(), "Enemy");
+    EXPECT_FALSE(a.BvParticle->isPlaying());
+    EXPECT_TRUE(a.BvParticle->object().active()) << "the aura's object stays on";
   }
 }
 
