@@ -4,6 +4,7 @@
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/old_guard_kit.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
 #include "platform/physics.h"
@@ -79,23 +80,10 @@ void CayTrenTuong::onFrame() {
 }
 
 void CayTrenTuong::aim() {
-  force = 0;
   const Vec2 from = startPoint->position().xy(), ahead = startPoint->right().xy();
-  const float heroX = player->position().x;
-  float a = from.x;
-  if (nhinTrai && a > xMax) {
-    while (a > heroX && force < kMostForce) {
-      force += kForceStep;
-      a = tp->predict(from, ahead * force, worldGravity() / 3.5f, 0).point.x;
-      if (!(a > xMax)) break;
-    }
-  } else if (!nhinTrai && a < xMax) {
-    while (a < heroX && force < kMostForce) {
-      force += kForceStep;
-      a = tp->predict(from, ahead * force, worldGravity() / 2.5f, 0).point.x;
-      if (!(a < xMax)) break;
-    }
-  }
+  const Vec2 gravity = worldGravity() / (nhinTrai ? 3.5f : 2.5f);
+  force = kit::lobSpeed(from.x, xMax, player->position().x, nhinTrai, kMostForce, kForceStep,
+                        [&](float speed) { return tp->predict(from, ahead * speed, gravity, 0).point.x; });
 }
 
 void CayTrenTuong::Nem() {

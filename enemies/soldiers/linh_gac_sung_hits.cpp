@@ -5,6 +5,7 @@
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/old_guard_kit.h"
 #include "enemies/soldiers/linh_gac_sung.h"
 #include "hero/zekri_movement_script.h"
 
@@ -50,12 +51,7 @@ void LinhGacSung::DashOver() {
   if (EnemyDead || BVed) return;
   ZekriMovementScript::Instance()->ResetDashCoolDown();
   EnemyDead = true;
-  if (now() > board().timeToeMauChem + 0.5f) {
-    if (neck) board().ToeMauChem(neck);
-    if (head) head->setActive(false);
-  } else {
-    board().ToeMau(object().position().xy());
-  }
+  kit::beheadOrBleed(object(), neck, head);
   chetdash = true;
   iDied();
 }
