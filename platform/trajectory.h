@@ -1,6 +1,8 @@
 // Where a thrown thing will come down.
 #pragma once
 
+#include <optional>
+
 #include "platform/object.h"
 
 namespace platform {
@@ -14,6 +16,8 @@ class TrajectoryPredictor : public Component {
 
   int iterations = 150;
   float accuracy = 0.95f;  // Each iteration covers 1 - accuracy seconds of the flight.
+  // What the path can meet: unless set, every layer but the one that queries ignore. Set in code.
+  std::optional<Layers> layers;
 
   // The first point at which the path meets a shape. It passes through triggers, and through what it
   // starts inside (the thrower).

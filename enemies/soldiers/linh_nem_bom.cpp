@@ -50,6 +50,7 @@ void LinhNemBom::onStart() {
   if (!tp) tp = object().add<TrajectoryPredictor>();
   tp->iterations = 75;
   tp->accuracy = 0.95f;
+  tp->layers = nemLayer;  // The bomb passes through the hero: its arc comes down on the ground.
   xMax = outL->position().x;
   startPoint->setRotation(Rotation::aboutZ(nhinTrai ? 180 - gocban : gocban));
   anim->setBool("Loai2", randomInt(0, 100) < 50);

@@ -29,7 +29,7 @@ TrajectoryPredictor::Landing TrajectoryPredictor::predict(Vec2 start, Vec2 veloc
   for (int i = 0; i < iterations; ++i) {
     const Vec2 nextVelocity = (velocity + gravity * seconds) / (1 + drag * seconds);
     const Vec2 next = point + (velocity + nextVelocity) * (seconds / 2);
-    if (const std::optional<Hit> hit = castLine(point, next, anyLayer(), passesThrough))
+    if (const std::optional<Hit> hit = castLine(point, next, layers.value_or(anyLayer()), passesThrough))
       return {true, hit->point};
     point = next;
     velocity = nextVelocity;

@@ -115,9 +115,10 @@ TEST_F(BombThrowerTest, TheBombLandsOnTheHeroAtTheLeastSpeedThatReachesHim) {
     EXPECT_LT(side * (landsAt(force - 0.5f) - heroAt().x), 0) << "nothing slower does";
     for (int frame = 0; frame < 400 && bomb && bomb->position().y > 0.45f; ++frame) runFrames(1);
     ASSERT_TRUE(bomb) << "it lands before its fuse";
-    // It passes through him and comes down just beyond, inside its blast.
+    // It passes through him and comes down on him or just beyond, inside its blast; it touches the
+    // ground a little before its centre would.
     const float beyond = side * (bomb->position().x - heroX);
-    EXPECT_GE(beyond, 0) << (right ? "right" : "left");
+    EXPECT_GT(beyond, -0.5f) << (right ? "right" : "left");
     EXPECT_LT(beyond, bomb->get<Boom>()->ExplorRadius) << (right ? "right" : "left");
     EXPECT_EQ(nem("T").tp->iterations, 75);
   }

@@ -44,5 +44,18 @@ TEST_F(TrajectoryTest, TheLandingPointIsWhereTheExactParabolaMeetsTheFloorWithin
   EXPECT_THAT(given.point, IsNear(parabolaAt(high, 10, 3.75f), 1e-3));
 }
 
+// Told what it can meet, the path passes through everything else.
+TEST_F(TrajectoryTest, ToldWhatItMeetsThePathPassesEverythingElse) {
+  openObjects(R"({"name": "thrower", "components": {"TrajectoryPredictor": {}}},
+    {"name": "hero", "layer": 8, "position": [4, -1], "components": {"BoxShape": {"size": [1, 2]}}},
+    {"name": "floor", "layer": 9, "position": [0, -6], "components": {"BoxShape": {"size": [400, 2]}}})");
+  TrajectoryPredictor& predictor = component<TrajectoryPredictor>("thrower");
+  const Vec2 velocity{8, 0};
+  EXPECT_THAT(predictor.predict({}, velocity, {0, -10}).point, IsNear(parabolaAt(velocity, 10, 3.5f / 8), 0.02))
+      << "the side of the box";
+  predictor.layers = Layers::of({9});
+  EXPECT_THAT(predictor.predict({}, velocity, {0, -10}).point, IsNear(parabolaAt(velocity, 10, 1), 0.02));
+}
+
 }  // namespace
 }  // namespace platform
