@@ -105,6 +105,22 @@ TEST_F(OldGuardTest, ThePacingGuardsRecentringStops1InsideALimitAndPinsANarrowTe
   }
 }
 
+TEST_F(OldGuardTest, AStarRecentresThePacingGuardOnTheHeroAndSendsHimToTheHerosSideEvenUnderTheWitchsShield) {
+  for (const bool shielded : {false, true}) {
+    start(still<LinhGacDi>("A", 0, R"("hp": 3)"), 6);
+    LinhGacDi& a = the<LinhGacDi>("A");
+    runFrames(1);
+    hub().crit = -1;
+    if (shielded) soldierOf("A").send("BaoVeAnh");
+    EXPECT_EQ(soldierOf("A").tag(), shielded ? "EnemyBV" : "Enemy");
+    soldierOf("A").send("Hit", Vec2{});
+    EXPECT_EQ(a.hp, shielded ? 3 : 2);
+    EXPECT_EQ(a.target, a.boderInR) << "the hero is to his right";
+    EXPECT_FLOAT_EQ(a.boderInL->position().x, 1) << "1 inside the right limit, the window 6 wide";
+    EXPECT_FLOAT_EQ(a.boderInR->position().x, 7);
+  }
+}
+
 TEST_F(OldGuardTest, ASecondSwordKillWithinHalfASecondShowsPlainBloodAndKeepsItsHead) {
   start(still<LinhGacDi>("A", 0) + "," + still<LinhGacDi>("B", 3), -8);
   runFrames(1);
