@@ -3,7 +3,6 @@
 
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
-#include "platform/physics.h"
 
 namespace game::kit {
 
@@ -20,10 +19,6 @@ void beheadOrBleed(const Object& self, const Ref<Object>& neck, const Ref<Object
   } else {
     board.ToeMau(self.position().xy());
   }
-}
-
-void switchOffShapes(Object& self) {
-  for (const Ref<Shape>& shape : self.all<Shape>()) shape->setEnabled(false);
 }
 
 Ref<Object> otherInnerPoint(const Ref<Object>& target, const Ref<Object>& inL, const Ref<Object>& inR) {

@@ -1,5 +1,5 @@
-// Shared steps of the older guards and the bomb thrower: the hub by its tag, beheading, shapes off,
-// turning back, and the lob's speed search.
+// Shared steps of the older guards and the bomb thrower: the hub by its tag, beheading, turning back,
+// and the lob's speed search.
 #pragma once
 
 #include <functional>
@@ -18,9 +18,6 @@ Ref<MainEventsLog> hubByTag();
 // A sword kill's look: the neck sprays (if there is one) and the head goes (if there is one), unless
 // another beheading came within 0.5 s; then plain blood at the enemy.
 void beheadOrBleed(const Object& self, const Ref<Object>& neck, const Ref<Object>& head);
-
-// Every shape on the object itself switched off (its children keep theirs).
-void switchOffShapes(Object& self);
 
 // Turning back: heading for one inner point, head for the other; any other target stays.
 Ref<Object> otherInnerPoint(const Ref<Object>& target, const Ref<Object>& inL, const Ref<Object>& inR);

@@ -3,6 +3,7 @@
 
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
+#include "enemies/common/bone_kit.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/old_guard_kit.h"
 #include "hero/zekri_movement_script.h"
@@ -27,6 +28,11 @@ void LinhGacDi::onStart() {
   if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
   if (!PlayerScript) {
     logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the guard stays off");
+    return setEnabled(false);
+  }
+  if (!kit::windowInsideLimits(*boderInL, *boderInR, *boderOutL, *boderOutR)) {
+    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
+             "\"boderOutR\"; the guard stays off");
     return setEnabled(false);
   }
   rigidBody = object().get<platform::Body>();

@@ -3,6 +3,7 @@
 
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
+#include "enemies/common/bone_kit.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/old_guard_kit.h"
 #include "hero/zekri_movement_script.h"
@@ -39,6 +40,11 @@ void LinhGai::onStart() {
   if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
   if (!PlayerScript) {
     logError(whereabouts(), ": no hub tagged \"MainEventLog\" with a hero (\"ZekriMovScript\"); the guard stays off");
+    return setEnabled(false);
+  }
+  if (!kit::windowInsideLimits(*boderInL, *boderInR, *boderOutL, *boderOutR)) {
+    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
+             "\"boderOutR\"; the guard stays off");
     return setEnabled(false);
   }
   rigidBody = object().get<platform::Body>();
@@ -185,8 +191,7 @@ void LinhGai::iDied() {
   PlayerScript->ZekriKilledEnemyNoRw(object().position());
   anim->setBool("Died", true);
   anim->fire("Die");
-  if (rigidBody) rigidBody->setGravityScale(0);
-  kit::switchOffShapes(object());
+  kit::stillRemains(object(), rigidBody);
   callAfter("StopAni", 2.5f);
   for (const Ref<Object>& part : bodyDestroy)
     if (part) part->destroy(3);

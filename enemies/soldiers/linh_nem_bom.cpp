@@ -4,6 +4,7 @@
 #include "core/audio_enemy.h"
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
+#include "enemies/common/bone_kit.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/old_guard_kit.h"
 #include "enemies/common/soldier_kit.h"
@@ -175,7 +176,7 @@ void LinhNemBom::iDied() {
   KeuGiayChet();
   PlayerScript->ZekriKilledEnemy(at);
   anim->fire("Die");
-  kit::switchOffShapes(object());
+  kit::stillRemains(object(), {});  // Colliders off; he stays where he stands.
   if (maufun) {
     maufun->setActive(true);
     maufun->destroy(kPoolTime);
