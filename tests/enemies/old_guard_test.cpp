@@ -32,6 +32,8 @@ struct KindOf<LinhGai> {
 
 namespace {
 
+using testing::HasSubstr;
+
 class OldGuardTest : public SoldierKindsTest {
  protected:
   // A statue that has just seen the hero standing `gap` in front of its eye.
@@ -266,6 +268,22 @@ TEST_F(OldGuardTest, ADeadSpikedGuardStaysFrozenWithoutRewardAndLosesItsListedPa
   EXPECT_FALSE(findByName("Shield"));
   runSeconds(3);
   EXPECT_TRUE(findByName("A")->find("Soldier")) << "the guard's own object stays";
+}
+
+TEST_F(OldGuardTest, AGuardWhoseInnerPointsLieOutsideHisLimitsSaysSoAndStaysOff) {
+  const Territory crossed{-8, 3, -3, 8};
+  start(still<LinhGacDi>("A", -20, "", crossed) + "," + still<LinhCamKiem>("B", -10, "", crossed) + "," +
+            still<LinhDash>("C", 0, "", crossed) + "," + still<LinhGai>("D", 10, "", crossed),
+        -30);
+  const std::string errors = takeErrors();
+  for (const char* name : {"A/Soldier", "B/Soldier", "C/Soldier", "D/Soldier"}) {
+    EXPECT_THAT(errors, HasSubstr(name));
+  }
+  EXPECT_THAT(errors, HasSubstr("\"boderInL\" and \"boderInR\" must lie in that order"));
+  EXPECT_FALSE(the<LinhGacDi>("A").enabled());
+  EXPECT_FALSE(the<LinhCamKiem>("B").enabled());
+  EXPECT_FALSE(the<LinhDash>("C").enabled());
+  EXPECT_FALSE(the<LinhGai>("D").enabled());
 }
 
 }  // namespace
