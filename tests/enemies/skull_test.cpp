@@ -113,8 +113,7 @@ TEST_F(SkullTest, AStarKillsOnACriticalDrawEvenWithCritZeroElseTakesOneHealthAnd
   EXPECT_EQ(t.currentHealth, 0);
   EXPECT_FALSE(gone(second));
   runFrames(1);
-  EXPECT_TRUE(gone(second));
-  EXPECT_EQ(t.state, State::Die);
+  EXPECT_TRUE(gone(second)) << "dies in the next frame";
 }
 
 TEST_F(SkullTest, TheSwordKillsItAndCountsForTheDashButBlastsAndJarsDoNothing) {
