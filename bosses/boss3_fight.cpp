@@ -278,6 +278,7 @@ void HeavyBoss<Number>::luasatup2() {
 
 template <int Number>
 void HeavyBoss<Number>::Chem() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   if (EnemyDead) return;
   mainEvent->EnemyChemK();
   kit::strikeHero(startPoint->position().xy(), dir, bosskit::entry(attackDistance, attackStyle) + 1, layer);

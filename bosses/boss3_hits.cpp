@@ -20,6 +20,7 @@ void HeavyBoss<Number>::UpdateHP() {
 
 template <int Number>
 void HeavyBoss<Number>::Hit(Vec2 /*point*/) {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   if (!BossActive) return;
   if (EnemyDead) return UpdateHP();
   if (shielded()) {
@@ -40,6 +41,7 @@ void HeavyBoss<Number>::Hit(Vec2 /*point*/) {
 
 template <int Number>
 void HeavyBoss<Number>::DashOver() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   if (shielded()) {
     if (bosskit::bladeDue(timeBiChem)) board().ToeLua(object().position().xy());
     return UpdateHP();
@@ -60,6 +62,7 @@ void HeavyBoss<Number>::DashOver() {
 
 template <int Number>
 void HeavyBoss<Number>::HitFiDao(Ref<Object> t) {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   if (EnemyDead) return UpdateHP();
   if (shielded()) {
     HitBack();
@@ -76,6 +79,7 @@ void HeavyBoss<Number>::HitFiDao(Ref<Object> t) {
 
 template <int Number>
 void HeavyBoss<Number>::HitBack() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   turnToHero();
 }
 
@@ -90,6 +94,7 @@ void HeavyBoss<Number>::turnToHero() {
 
 template <int Number>
 void HeavyBoss<Number>::MatHut(Vec2 p) {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   if (EnemyDead || matting) return;
   if (!kit::dashInFront(p, object().position().x, facingRight())) return;
   kit::dazzle(matting, mattingTime, 1.5f, *anim, *BieuCam);
@@ -102,6 +107,7 @@ void HeavyBoss<Number>::DuaDauRaDay() {
 
 template <int Number>
 void HeavyBoss<Number>::DuaDauRaDay2() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   PlayerScript->DauBonEmDay2(object(), Body, Body, dir.x > 0);
 }
 
@@ -116,6 +122,7 @@ void HeavyBoss<Number>::HitStun(float t) {
 
 template <int Number>
 void HeavyBoss<Number>::HitIdle() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   kit::enterStandPhase(working, timeMaster, 1, *anim);
   SetupTarget(object());
   target = kit::innerPointToward(player->position().x, object().position().x, boderInL, boderInR);

@@ -46,6 +46,7 @@ void Enemy_BossLua::ActiveBossNow() {
 // ---- The skill choice ------------------------------------------------------------------------------
 
 void Enemy_BossLua::ChargeToAttack() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   if (currentHealth < 1) return;
   const float d2 = MyUtilities::DistanceVector2(object().position().xy(), player->position().xy());
   if (d2 >= attackDistance * attackDistance) return;
@@ -183,6 +184,7 @@ void Enemy_BossLua::OffColliderDamage() {
 }
 
 void Enemy_BossLua::SetLookTarget() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   const float x = object().position().x, heroX = player->position().x;
   if (x > heroX) faceLeft();
   if (x < heroX) faceRight();

@@ -9,17 +9,20 @@
 namespace game {
 
 void EnemyGround::Chem1Hit() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   mainEvent->EnemyChemK();
   kit::strikeHero(startPoint->position().xy(), dir, attackDistance + 1, Targetlayer);
 }
 
 void EnemyGround::Hit() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   if (EnemyDead) return;
   if (!BVed) workPhase();
   HitBack();
 }
 
 void EnemyGround::HitBack() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   cry();
   if (canSeePlayer) return;
   SetupTarget(object().position().xy());
@@ -46,6 +49,7 @@ void EnemyGround::DashOver() {
 }
 
 void EnemyGround::MatHut(Vec2 p) {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   if (EnemyDead || matting) return;
   if (!kit::dashInFront(p, object().position().x, facingRight())) return;
   kit::dazzle(matting, mattingTime, mainEvent->d5LossTarget ? 1.3f : 1.0f, *anim, *BieuCam);
@@ -68,6 +72,7 @@ void EnemyGround::HitStun(float t) {
 }
 
 void EnemyGround::HitIdle() {
+  if (!PlayerScript) return;  // Switched off at the start: no hub or hero.
   working = false;
   timeMaster = now() + 1;
   anim->setBool("Idle", true);
