@@ -199,10 +199,7 @@ void Boss2BomXanh::onStart() {
 }
 
 void Boss2BomXanh::Explor() {
-  const Vec2 at = object().position().xy();
-  for (const Ref<Shape>& shape : shapesInCircle(at, ExplorRadius))
-    if (shape && shape->object().tag() == "Player") shape->object().send("ZekriBiDinhDoc");
-  board().BoomXanhNo(at);
+  bosskit::poisonBurst(object().position().xy(), ExplorRadius);
   object().destroy();
 }
 

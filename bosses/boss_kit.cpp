@@ -1,6 +1,7 @@
 // The bosses' shared leaves: waking, the bar, the star roll, the shield, the voice and the finish.
 #include "bosses/boss_kit.h"
 
+#include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
 #include "hero/zekri_movement_script.h"
@@ -130,6 +131,12 @@ bool lungeStep(Object& self, int& fame, Vec3 point, float speed, bool facingRigh
   const float x = self.position().x;
   if (facingRight ? x <= outRx : x >= outLx) kit::stepToward(self, point, speed);
   return true;
+}
+
+void poisonBurst(Vec2 at, float radius) {
+  for (const Ref<Shape>& shape : shapesInCircle(at, radius))
+    if (shape && shape->object().tag() == "Player") shape->object().send("ZekriBiDinhDoc");
+  if (const Ref<EffectController> board = EffectController::Instance()) board->BoomXanhNo(at);
 }
 
 }  // namespace game::bosskit

@@ -85,4 +85,8 @@ namespace game::bosskit {
 // stays put for the step once it is past the outer limit it faces. False once the steps are used up.
 bool lungeStep(Object& self, int& fame, Vec3 point, float speed, bool facingRight, float outLx, float outRx);
 
+// A poison bomb bursting: "ZekriBiDinhDoc" to every shape tagged "Player" within the radius, then the
+// green burst there.
+void poisonBurst(Vec2 at, float radius);
+
 }  // namespace game::bosskit
