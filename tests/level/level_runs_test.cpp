@@ -78,10 +78,9 @@ TEST_P(LevelSolutionTest, EndsOnTheFinishBoardWithItsStarsSavedTheSameWayEachTim
   EXPECT_EQ(namedObject(dump, "Hub")["components"]["MainEventsLog"]["levelFinished"], true) << level;
 
   const Hub hub = hubOf(scene);
-  const int stars = store.value(hub.currentLevel, -1);
-  if (hub.boss) {
-    EXPECT_GE(stars, 0) << level << ": the boss level is not saved as open";
-  } else {
+  // A boss level has no scrolls, so it saves no stars of its own: what it saves is the next level open.
+  if (!hub.boss) {
+    const int stars = store.value(hub.currentLevel, -1);
     EXPECT_EQ(stars, 3) << level << ": the script ends with " << stars << " stars saved: it must pick up all three scrolls";
   }
   if (!hub.nextLevel.empty()) {
