@@ -22,7 +22,7 @@ InputScript InputScript::random(std::uint64_t seed, double seconds) {
   auto add = [&](double time, InputEvent event) { script.events_.push_back({time, event}); };
   auto click = [&](double time, Vec2 point) {
     add(time, MouseEvent{PointerAction::Press, flipScreenY(point)});
-    add(time + kTap, MouseEvent{PointerAction::Release, flipScreenY(point)});
+    add(time, MouseEvent{PointerAction::Release, flipScreenY(point)});
   };
   auto tap = [&](double time, Key key) {
     add(time, KeyEvent{key, true});
@@ -30,6 +30,8 @@ InputScript InputScript::random(std::uint64_t seed, double seconds) {
   };
   click(kBoardsOpen, kFirstPerk);
   click(kBoardsOpen + 2 * kTap, kSpinClose);
+  // A hint stops the game until its OK is clicked.
+  for (double time = kBoardsOpen + 1; time < seconds; time += 1) click(time, kHintOk);
 
   // He holds one way for a while, and presses buttons in between.
   std::optional<Key> held;
@@ -53,8 +55,6 @@ InputScript InputScript::random(std::uint64_t seed, double seconds) {
       tap(time, Key::D);
     } else if (button < 70) {
       tap(time, Key::W);
-    } else if (button < 74) {
-      click(time, kHintOk);
     }
   }
   std::stable_sort(script.events_.begin(), script.events_.end(),
