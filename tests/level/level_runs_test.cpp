@@ -12,6 +12,14 @@ namespace {
 using platform::joinText;
 using platform::runCommand;
 
+// Under the sanitizers a run is some eight times slower: there each script is played once, and the
+// release build checks that a second run is the same.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // The log's error lines and any sanitizer report, one a line.
 std::string complaints(const std::string& log) {
   std::istringstream lines(log);
@@ -67,7 +75,9 @@ TEST_P(LevelSolutionTest, EndsOnTheFinishBoardWithItsStarsSavedTheSameWayEachTim
   const platform::ProgramResult first = runCommand(command);
   ASSERT_EQ(first.exitCode, 0) << level << ": " << first.err;
   EXPECT_EQ(complaints(first.err), "") << level << ": the log has errors";
-  EXPECT_TRUE(runCommand(command).out == first.out) << level << ": the same script gives a different run";
+  if (!kSanitized) {
+    EXPECT_TRUE(runCommand(command).out == first.out) << level << ": the same script gives a different run";
+  }
 
   std::istringstream lines(first.out);
   std::string sceneLine, storeLine;

@@ -12,9 +12,10 @@ namespace {
 std::vector<LevelFile> numbered(const std::filesystem::path& folder, const std::string& extension) {
   const std::regex name("b([0-9]+)\\" + extension);
   std::vector<LevelFile> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (std::smatch match; std::regex_match(entry.path().filename().native(), match, name))
-      files.push_back({std::stoi(match[1]), entry.path()});
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string file = entry.path().filename();
+    if (std::smatch match; std::regex_match(file, match, name)) files.push_back({std::stoi(match[1]), entry.path()});
+  }
   std::sort(files.begin(), files.end(), [](const LevelFile& a, const LevelFile& b) { return a.number < b.number; });
   return files;
 }
