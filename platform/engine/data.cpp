@@ -2,6 +2,7 @@
 #include "platform/data.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -108,7 +109,12 @@ void DataOut::put(int value) { *node_ = value; }
 void DataOut::put(const std::string& value) { *node_ = value; }
 
 // Goes through the shortest text for the float, so that 0.3 is not dumped as 0.30000001192092896.
+// JSON has no NaN or infinity: those are dumped as the texts "nan", "inf" and "-inf", to be seen.
 void DataOut::put(float value) {
+  if (!std::isfinite(value)) {
+    *node_ = std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf";
+    return;
+  }
   char text[32];
   double widened = 0;
   std::from_chars(text, std::to_chars(text, std::end(text), value).ptr, widened);

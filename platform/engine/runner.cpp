@@ -35,6 +35,7 @@ constexpr const char* kUsage = R"(Usage: zekri [options]
   --seconds S         stop after S seconds
   --frames N          stop after N frames
   --input FILE        play an input script
+  --random-input N    play a made-up player instead, the same for the same seed N
   --dump-at T1,T2,... print the scene as a line of JSON at these times
   --screenshot FILE@T write the frame at time T as a PNG; may be given several times
   --dump-store        print the saved values as JSON at exit
@@ -48,7 +49,7 @@ struct Options {
   bool help = false, headless = false, dumpStore = false;
   std::string assets;
   std::optional<std::string> scene, save, inputFile;
-  std::optional<std::uint64_t> seed;
+  std::optional<std::uint64_t> seed, randomInput;
   std::optional<int> fps;
   double seconds = std::numeric_limits<double>::infinity();
   std::uint64_t frames = std::numeric_limits<std::uint64_t>::max();
@@ -105,6 +106,8 @@ Options parseOptions(const std::vector<std::string>& arguments, const std::strin
       options.frames = parseNumber<std::uint64_t>(option, value());
     } else if (option == "--input") {
       options.inputFile = value();
+    } else if (option == "--random-input") {
+      options.randomInput = parseNumber<std::uint64_t>(option, value());
     } else if (option == "--dump-at") {
       std::istringstream times(value());
       for (std::string time; std::getline(times, time, ',');)
@@ -120,6 +123,7 @@ Options parseOptions(const std::vector<std::string>& arguments, const std::strin
       throw UsageError("unknown option " + option);
     }
   }
+  if (options.inputFile && options.randomInput) throw UsageError("--input and --random-input do not go together");
   return options;
 }
 
@@ -145,7 +149,10 @@ void checkOptions(const Options& options) {
   for (const auto& [time, file] : options.screenshots) checkTime(joinText(file, '@', time), time);
 }
 
-InputScript readScript(const std::optional<std::string>& path) {
+InputScript readScript(const Options& options) {
+  // A made-up player plays for as long as the run, or an hour.
+  if (options.randomInput) return InputScript::random(*options.randomInput, std::min(options.seconds, 3600.0));
+  const std::optional<std::string>& path = options.inputFile;
   if (!path) return {};
   std::ifstream file(*path);
   if (!file || std::filesystem::is_directory(*path))
@@ -166,7 +173,7 @@ void runFrame(Engine& engine, int framesPerSecond, InputScript& script, std::opt
 
 int play(Options options) {
   checkOptions(options);
-  InputScript script = readScript(options.inputFile);
+  InputScript script = readScript(options);
   // Tests and benchmarks run headless, and must never touch the player's save.
   const std::string save = options.save       ? *options.save
                            : options.headless ? Store::kInMemory

@@ -23,7 +23,7 @@ TEST_F(GameLoopTest, AFreshStartReachesTheMapPlaysTheFirstLevelAndComesBackWithT
   const Json scene = Json::parse(sceneLine), saved = Json::parse(storeLine);
   EXPECT_EQ(scene["scene"], "Select");
   EXPECT_EQ(saved["npa"], 1);
-  EXPECT_EQ(saved["1"], 0) << "no scroll was picked up";
+  EXPECT_EQ(saved["1"], 3) << "the three stars of the three scrolls are kept";
   EXPECT_EQ(saved["2"], 0) << "the next level is open";
   EXPECT_EQ(saved["3"], -1);
 

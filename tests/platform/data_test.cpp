@@ -1,6 +1,8 @@
 // Scene files, templates, data assets and dumps.
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "platform/engine/scene_reader.h"
 #include "tests/platform/probe.h"
 
@@ -161,6 +163,17 @@ TEST_F(DataTest, ADumpShowsEveryFieldByName) {
   EXPECT_EQ(changed["counter"], 4);
   EXPECT_EQ(changed["target"], "Pair/Part");
   EXPECT_EQ(changed["tuning"].dump(), R"({"mood":"Calm","speed":0.3})");
+}
+
+TEST_F(DataTest, ANumberThatIsNotFiniteIsDumpedAsAText) {
+  open("probes");
+  for (const auto& [value, text] : {std::pair{std::numeric_limits<float>::quiet_NaN(), "nan"},
+                                    {std::numeric_limits<float>::infinity(), "inf"},
+                                    {-std::numeric_limits<float>::infinity(), "-inf"}}) {
+    probe("Changed").tuning.speed = value;
+    const Json dump = Json::parse(engine.dumpScene());
+    EXPECT_EQ(dump["objects"][2]["components"]["Probe"]["tuning"]["speed"], text);
+  }
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ TEST_F(RunnerTest, BadArgumentsAndFilesStopItWithAClearError) {
       {"--assets " + std::filesystem::path(folder.write("empty/note.txt", "")).parent_path().native(), 1,
        "--assets " + folder.file("empty") + ": data/game.json"},
       {"--input " + folder.file("nothing"), 1, "cannot open the input script"},
+      {"--input moves.txt --random-input 1", 2, "--input and --random-input do not go together"},
+      {"--random-input -1", 2, "--random-input needs a number"},
       {"--save " + folder.file("nothing/save.db"), 1, "will not be saved"},
   };
   for (const auto& c : cases) {
@@ -113,6 +115,29 @@ TEST(InputScriptTest, EventsPlayInTimeOrderWithPixelsFromTheTop) {
   EXPECT_TRUE(played.pressed(Key::A));
   frameAt(2.1);
   EXPECT_TRUE(played.released(Key::A));
+}
+
+TEST(InputScriptTest, TheRandomPlayerIsTheSameForTheSameSeedAndPressesEveryButton) {
+  // What each frame of 20 seconds pressed: a letter a key, "m" the mouse.
+  auto played = [](std::uint64_t seed) {
+    InputScript script = InputScript::random(seed, 20);
+    Input input;
+    std::string presses;
+    for (int frame = 0; frame < 20 * 120; ++frame) {
+      script.playUntil(frame / 120.0, input);
+      input.beginFrame();
+      for (auto [key, letter] : {std::pair{Key::Left, 'L'}, {Key::Right, 'R'}, {Key::A, 'A'}, {Key::S, 'S'}, {Key::D, 'D'}})
+        if (input.pressed(key)) presses += letter;
+      if (input.mousePressed()) presses += 'm';
+      presses += ' ';
+    }
+    return presses;
+  };
+  const std::string first = played(3);
+  EXPECT_EQ(played(3), first);
+  EXPECT_NE(played(4), first);
+  for (char letter : std::string("LRASDm")) EXPECT_NE(first.find(letter), first.npos) << letter;
+  EXPECT_EQ(first.find_first_not_of(' '), first.find('m')) << "the first perk is taken first";
 }
 
 TEST(InputScriptTest, ABadLineIsNamed) {
