@@ -1,0 +1,217 @@
+// The axe skeleton's start, rise, physics step, patrol, chase, thrust and slam; his trigger and relay.
+#include "core/effect_controller.h"
+#include "core/main_events_log.h"
+#include "enemies/common/bone_kit.h"
+#include "enemies/common/dormant_kit.h"
+#include "enemies/common/enemy_kit.h"
+#include "enemies/skeletons/linh_xuong_pho.h"
+#include "hero/zekri_movement_script.h"
+#include "platform/describe.h"
+
+namespace game {
+
+ENUM(LinhXuongPho::Linh, "KhongKhien", "CoKhien");
+
+COMPONENT(LinhXuongPho) {
+  REQUIRED(boderInL, boderInR, boderOutL, boderOutR, startPoint, anim, MySpriteOBJ, Body, dauBua);
+  FIELDS(speed, speedFollow, hp, loaiLinh, lostTarget, watchDistance, attackDistance, KhienColl, maxTimeIlde,
+         minTimeIdle, maxTimeWork, minTimeWork, layer, attackingTime, BatForce, BvParticle, matThan, noBom,
+         KcachLen, timeToNgoi, bienDo, NeedHide, ExplorRadius, BieuCam, head);
+  STATE(PlayerScript, mainEvent, EnemyDead, stunning, vanging, canSeePlayer, attacking, MySpriteOriginalScale,
+        player, target, dir, active, timeIdle, timeWork, timeMaster, working, stunningTime, matting, mattingTime,
+        BVed, attStyle, awake, col2, daNgoiLen, khoangCach, ChetChem, bvPar, parTG, tagTruocBV);
+  OPERATIONS(Len, Hit, DashOver, Exp, MatHut, BatRa, BaoVeAnh, ThoiBaoVe, HitBack, HitStun, HitIdle, Chem, Bo);
+}
+
+COMPONENT(LinhXuongPhoTrigger) {
+  REQUIRED(linh);
+  STATE(active);
+}
+
+COMPONENT(LinhXuongPhoAninmation) {
+  REQUIRED(mainScript);
+  OPERATIONS(Xien, Bo);
+}
+
+COMPONENT(LinhXuongPhoCaiRiu) {}
+
+void LinhXuongPhoTrigger::onTriggerEnter(Shape& other) {
+  if (active || other.object().tag() != "Player") return;
+  linh->Len();
+  active = true;
+}
+
+void LinhXuongPhoAninmation::Xien() { mainScript->Chem(); }
+void LinhXuongPhoAninmation::Bo() { mainScript->Bo(); }
+
+std::string LinhXuongPho::problem() const {
+  if (attackDistance.empty()) return "\"attackDistance\" needs at least 1 entry";
+  if (attackingTime.size() < attackDistance.size())
+    return joinText("\"attackingTime\" needs as many entries as \"attackDistance\" (", attackDistance.size(),
+                    "), not ", attackingTime.size());
+  return {};
+}
+
+void LinhXuongPho::onStart() {
+  mainEvent = MainEventsLog::Instance();
+  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
+  if (!PlayerScript) {
+    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the skeleton stays off");
+    return setEnabled(false);
+  }
+  if (!kit::windowInsideLimits(*boderInL, *boderInR, *boderOutL, *boderOutR)) {
+    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
+             "\"boderOutR\"; the skeleton stays off");
+    return setEnabled(false);
+  }
+  rigidBody = object().get<platform::Body>();
+  player = PlayerScript->object();
+  target = boderInL;
+
+  MySpriteOriginalScale = MySpriteOBJ->localScale();
+  kit::turn(*MySpriteOBJ, MySpriteOriginalScale, dir, true);
+
+  timeIdle = randomFloat(minTimeIdle, maxTimeIlde);
+  timeWork = randomFloat(minTimeWork, maxTimeWork);
+  working = true;
+  timeMaster = now() + timeWork;
+  stunningTime = mattingTime = now();
+
+  khoangCach = boderInR->position().x - boderInL->position().x;
+
+  kit::lieDormant(object(), rigidBody, col2);
+}
+
+void LinhXuongPho::faceHero() {
+  target = player;
+  face(target);
+}
+
+void LinhXuongPho::Len() {
+  run(NgoiLen());
+  daNgoiLen = true;
+}
+
+// Still dormant while the rise plays: kinematic, his shapes off, no fighting.
+Routine LinhXuongPho::NgoiLen() {
+  faceHero();
+  kit::beginQuietRise(object(), *anim);
+  co_await waitSeconds(timeToNgoi);
+  kit::awaken(awake, rigidBody, col2);
+  faceHero();
+}
+
+// No sleep band: dormant or risen, the hero's distance changes nothing.
+void LinhXuongPho::onStep() {
+  const Vec3 at = object().position();
+  const Vec2 heroAt = player->position().xy();
+
+  if (!awake || EnemyDead || stunning || vanging || matting) return runTimers();
+  if (rigidBody) rigidBody->setVelocity({});
+
+  if (PlayerScript->isTransing && !matThan) {
+    stopChasing();
+    DiTuan();
+  } else if (attacking) {
+    // He stands while the blow runs.
+  } else if (!kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
+    stopChasing();
+    DiTuan();
+  } else if (canSeePlayer) {
+    DiXien();
+    if (kit::losesSight(kit::kLineCastAndWallCling, startPoint->position().xy(), *PlayerScript, layer))
+      loseSight();
+  } else {
+    if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
+      canSeePlayer = true;
+      anim->setBool("Follow", true);
+    }
+    DiTuan();
+  }
+  runTimers();
+}
+
+void LinhXuongPho::runTimers() {
+  if (stunning && now() > stunningTime) {
+    stunning = false;
+    anim->setBool("Stunning", false);
+  }
+  if (matting && now() > mattingTime) {
+    matting = false;
+    anim->setBool("Matting", false);
+  }
+}
+
+void LinhXuongPho::DiTuan() {
+  if (!working || attacking) {
+    if (now() > timeMaster) kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
+    return;
+  }
+  kit::stepTowardX(object(), target->position().x, speed);
+  target = kit::nextInnerPoint(target, boderInL, boderInR, object().position().x, facingRight());
+  face(target);
+  if (now() > timeMaster) kit::enterStandPhase(working, timeMaster, timeIdle, *anim);
+}
+
+void LinhXuongPho::DiXien() {
+  target = player;
+  kit::stepTowardX(object(), player->position().x, speedFollow);
+  face(target);
+  if (kit::rayMeetsHero(startPoint->position().xy(), dir, attackDistance[attStyle] - 0.5f, layer)) {
+    attacking = true;
+    anim->setInt("Style", randomInt(1, 100) > 50 ? 1 : 0);
+    anim->setInt("AttStyle", attStyle);
+    anim->fire("Attack");
+    run(AttackCoolDown());
+  }
+  if (!working) {
+    working = true;
+    anim->setBool("Idle", false);
+  }
+  timeMaster = now() + timeWork;
+}
+
+Routine LinhXuongPho::AttackCoolDown() {
+  co_await waitSeconds(attackingTime[attStyle]);
+  attStyle = randomInt(0, static_cast<int>(attackDistance.size()));
+  attacking = false;
+}
+
+// Bones that are still falling may reach the blows' events; the dead strike nobody. The style in force
+// when the event fires sets the reach.
+void LinhXuongPho::Chem() {
+  if (EnemyDead) return;
+  mainEvent->EnemyChemK();
+  kit::strikeHero(startPoint->position().xy(), dir, attackDistance[attStyle] + 1, layer);
+}
+
+void LinhXuongPho::Bo() {
+  if (EnemyDead) return;
+  EffectController::Instance()->ToeDat(dauBua->position().xy());
+  kit::strikeHero(startPoint->position().xy(), dir, attackDistance[attStyle] + 1, layer);
+}
+
+void LinhXuongPho::SetupTarget(Ref<Object> centre) {
+  kit::recentreWindow(*boderInL, *boderInR, *boderOutL, *boderOutR, centre->position().x, khoangCach,
+                      kit::kWideMargins);
+}
+
+bool LinhXuongPho::facingRight() const { return kit::facesRight(*MySpriteOBJ); }
+
+void LinhXuongPho::face(const Ref<Object>& point) {
+  kit::faceToward(*MySpriteOBJ, MySpriteOriginalScale, dir, object().position().x, point->position().x);
+}
+
+void LinhXuongPho::stopChasing() {
+  if (!canSeePlayer) return;
+  anim->setBool("Follow", false);
+  canSeePlayer = false;
+}
+
+void LinhXuongPho::loseSight() {
+  canSeePlayer = false;
+  anim->setBool("Follow", false);
+  SetupTarget(object());
+}
+
+}  // namespace game
