@@ -9,7 +9,7 @@ namespace {
 class GiantTest : public SweepGiantBombTest {
  protected:
   // A giant at x 0 whose zone is at `zoneX`, standing still.
-  static std::string giant(const std::string& fields = "", float zoneX = -6) {
+  static std::string giant(const std::string& fields = "", float zoneX = 30) {
     std::string post = kind<LinhKhongLo>("G", 0, R"("speed": 0, "speedFollow": 0, "watchDistance": 0)" +
                                                      (fields.empty() ? "" : ", " + fields));
     post.insert(post.rfind("}}"), joinText(R"(, "Zone": {"position": [)", zoneX, ", 0]}"));
@@ -66,7 +66,7 @@ TEST_F(GiantTest, OnlyTheLoudRiseKnocksTheHeroDownAndOnlyWithinEight) {
   } cases[] = {{true, -7, true}, {true, -10, false}, {false, -3, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(joinText(c.loud ? "loud" : "quiet", " at ", c.heroX));
-    start(giant(c.loud ? R"("timeToNgoi": 1)" : R"("timeToNgoi": 1, "NgoiLuon": true)", -30), c.heroX);
+    start(giant(c.loud ? R"("timeToNgoi": 1)" : R"("timeToNgoi": 1, "NgoiLuon": true)", 30), c.heroX);
     if (c.loud) g().Len();
     runFrames(1);
     EXPECT_EQ(hero().ngaNgua, c.knocked);
@@ -82,7 +82,7 @@ TEST_F(GiantTest, EachStyleHasItsTriggerDistanceAndBothBlowsReachEntryOnePlusOne
   } cases[] = {{0, 1.4f, true}, {0, 1.6f, false}, {1, 3.4f, true}, {1, 3.6f, false}};
   const std::string fields = R"("NgoiLuon": true, "timeToNgoi": 0, "attackDistance": [2, 4], "attackingTime": [1, 1])";
   auto spotAt = [&](float gap, int style) {
-    start(giant(fields, -30), -20);
+    start(giant(fields, 30), -20);
     runFrames(2);
     const float eyeX = g().startPoint->position().x;
     standHero({eyeX - gap - kHeroHalfWidth, 0});
@@ -108,7 +108,7 @@ TEST_F(GiantTest, EachStyleHasItsTriggerDistanceAndBothBlowsReachEntryOnePlusOne
 }
 
 TEST_F(GiantTest, AStarKillsOnlyOnARollOfZeroAndTheSwordTakesThreeAtMostEveryFourTenths) {
-  start(giant(R"("NgoiLuon": true, "timeToNgoi": 0, "hp": 10)", -30), -20);
+  start(giant(R"("NgoiLuon": true, "timeToNgoi": 0, "hp": 10)", 30), -20);
   runFrames(2);
   hub().crit = 100;
   soldierOf("G").send("Hit", Vec2{});
