@@ -67,6 +67,9 @@ void LinhOmBom::onStart() {
   if (matCheo) matCheo->setActive(false);
   matcheohien = false;
   hideMarks();
+
+  if (!quaBom->get<platform::Body>())
+    logError(whereabouts(), ": \"quaBom\" has no body to throw; the bomb will drop where he dies");
 }
 
 void LinhOmBom::onStep() {

@@ -125,5 +125,16 @@ TEST_F(GiantTest, AStarKillsOnlyOnARollOfZeroAndTheSwordTakesThreeAtMostEveryFou
   EXPECT_FALSE(g().vanging);
 }
 
+TEST_F(GiantTest, AGiantWithoutHisBarOrWithTooFewStylesIsALoadError) {
+  for (const char* fields : {R"("hbar": null)", R"("attackDistance": [2])",
+                             R"("attackDistance": [2, 3], "attackingTime": [1])"}) {
+    SCOPED_TRACE(fields);
+    EXPECT_FALSE(tryOpenObjects(giant(fields)));
+    const std::string errors = takeErrors();
+    EXPECT_THAT(errors, testing::HasSubstr("G/Soldier"));
+    EXPECT_THAT(errors, testing::ContainsRegex("hbar|attackDistance|attackingTime"));
+  }
+}
+
 }  // namespace
 }  // namespace game
