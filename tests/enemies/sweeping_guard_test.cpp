@@ -116,5 +116,34 @@ TEST_F(SweepingGuardTest, TheCuttingCircleKillsSparksOnAShieldAndSparesADisguise
   }
 }
 
+// A golden throw on exactly 5 kills, a jar's "Hit2" kills at once; shielded, a star does no harm but
+// moves his window onto the hero and sends him that way, and the golden throw does nothing.
+TEST_F(SweepingGuardTest, TheGuardsAnswersToTheGoldenThrowTheJarAndAShieldedStar) {
+  struct Case {
+    const char* message;
+    bool shielded;
+    bool dies;
+  } cases[] = {{"HitFiDao", false, true}, {"Hit2", false, true}, {"HitFiDao", true, false}, {"Hit", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(joinText(c.message, c.shielded ? " shielded" : ""));
+    start(still<LinhGacKK>("A", 0, R"("hp": 5)"), -6);
+    hub().crit = -1;
+    LinhGacKK& a = the<LinhGacKK>("A");
+    if (c.shielded) soldierOf("A").send("BaoVeAnh");
+    if (std::string(c.message) == "HitFiDao")
+      soldierOf("A").send(c.message, Value(Ref<Entity>(Ref<Object>(soldierOf("A")))));
+    else
+      soldierOf("A").send(c.message, Vec2{});
+    EXPECT_EQ(a.EnemyDead, c.dies);
+    EXPECT_EQ(a.hp, c.dies ? 0 : 5);
+    if (std::string(c.message) == "Hit") {
+      // Centred on the hero at -6 it would meet the limit at -8: it goes 1.0 inside it.
+      EXPECT_NEAR(a.boderInL->position().x, -7, 1e-4);
+      EXPECT_NEAR(a.boderInR->position().x, -1, 1e-4);
+      EXPECT_EQ(a.target, a.boderInL) << "toward the hero on his left";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
