@@ -87,7 +87,9 @@ void LinhXuongPho::faceHero() {
   face(target);
 }
 
+// One that stayed off at his start (no hero) does not rise.
 void LinhXuongPho::Len() {
+  if (!player) return;
   run(NgoiLen());
   daNgoiLen = true;
 }

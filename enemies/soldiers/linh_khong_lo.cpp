@@ -113,7 +113,10 @@ void LinhKhongLo::faceHero() {
   face(target);
 }
 
-void LinhKhongLo::Len() { run(NgoiLen()); }
+// A giant that stayed off at his start (no hero) does not rise.
+void LinhKhongLo::Len() {
+  if (player) run(NgoiLen());
+}
 
 Routine LinhKhongLo::NgoiLen() {
   faceHero();
