@@ -55,7 +55,9 @@ TEST_F(AxeSkeletonTest, TheFirstAttackUsesStyleZero) {
     ASSERT_TRUE(runUntil([&] { return x().canSeePlayer; }, 1));
     runFrames(1);
     EXPECT_EQ(x().attacking, gap < 1);
-    if (x().attacking) EXPECT_EQ(x().anim->getInt("AttStyle"), 0);
+    if (x().attacking) {
+      EXPECT_EQ(x().anim->getInt("AttStyle"), 0);
+    }
   }
 }
 

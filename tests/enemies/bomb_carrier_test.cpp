@@ -40,7 +40,9 @@ TEST_F(BombCarrierTest, AShieldedCarrierSurvivesHisOwnBlastOnceAndDropsNothingLa
     a.send("Hit", Vec2{});
     runFrames(1);
     EXPECT_EQ(bombsDropped(), 0);
-    if (!skeleton) EXPECT_TRUE(alive) << "a corpse for 5 s";
+    if (!skeleton) {
+      EXPECT_TRUE(alive) << "a corpse for 5 s";
+    }
   }
 }
 

@@ -94,7 +94,9 @@ TEST_F(GiantTest, EachStyleHasItsTriggerDistanceAndBothBlowsReachEntryOnePlusOne
     ASSERT_TRUE(spotAt(c.gap, c.style));
     runFrames(1);
     EXPECT_EQ(g().attacking, c.attacks);
-    if (c.attacks) EXPECT_EQ(g().anim->getInt("AttStyle"), c.style);
+    if (c.attacks) {
+      EXPECT_EQ(g().anim->getInt("AttStyle"), c.style);
+    }
   }
   for (const float gap : {4.9f, 5.1f}) {
     for (const int style : {0, 1}) {
