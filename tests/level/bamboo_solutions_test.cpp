@@ -41,7 +41,7 @@ TEST_F(BambooSolutionTest, EachScriptEndsOnTheFinishBoardWithThreeScrollsTheSame
         if (entry["name"] == name) return entry;
       return Json();
     };
-    const Json& hub = named("Hub")["components"]["MainEventsLog"];
+    const Json hub = named("Hub")["components"]["MainEventsLog"];
     EXPECT_EQ(hub["currentLevel"], level.substr(1));
     EXPECT_EQ(hub["newScroll"], 3) << "all three scrolls";
     EXPECT_EQ(hub["levelFinished"], true);
