@@ -274,15 +274,15 @@ TEST_F(FrontEndTest, ASecondTapEntersTheLevelAndATapElsewhereMovesTheSelection) 
 }
 
 TEST_F(FrontEndTest, TheEnterButtonTakesOnePressAndAMissingLevelIsRefused) {
-  fill({{"2", 0}});
+  fill({{"19", 0}});
   openMenu();
   EnterBtn& enter = *strip("Bamboo").enterBtn;
-  level(2).Click();
-  enter.Enter();  // There is no "b2" yet: the menu stays.
+  level(19).Click();
+  enter.Enter();  // There is no "b19" yet: the menu stays.
   runFrames(2);
   EXPECT_EQ(sceneName(), "Select");
-  EXPECT_THAT(takeErrors(), testing::HasSubstr("b2"));
-  EXPECT_EQ(enter.lvName, "2");
+  EXPECT_THAT(takeErrors(), testing::HasSubstr("b19"));
+  EXPECT_EQ(enter.lvName, "19");
 
   level(1).Click();
   enter.Enter();

@@ -24,7 +24,7 @@ double boardTime(const std::string& script) {
 }
 
 TEST_F(BambooSolutionTest, EachScriptEndsOnTheFinishBoardWithThreeScrollsTheSameWayEachTime) {
-  for (const std::string level : {"b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b11"}) {
+  for (const std::string level : {"b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b11", "b12"}) {
     SCOPED_TRACE(level);
     const double board = boardTime(scriptOf(level));
     ASSERT_GT(board, 0) << "no \"# board: T\" line in " << scriptOf(level);
