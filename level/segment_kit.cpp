@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/physics.h"
 
@@ -58,6 +59,34 @@ std::size_t SegmentMembers::join(Object& member, bool on) {
   return enter(member, {{}, Ref<Object>(&member), Kind::Object}, on);
 }
 
+void SegmentMembers::join(std::size_t member, bool on) {
+  Entry& entry = entries_[member];
+  ++entry.owners;
+  entry.ownersOn += on ? 1 : 0;
+  apply(entry);
+}
+
+const Entity* SegmentMembers::keyOf(std::size_t member) const {
+  const Entry& entry = entries_[member];
+  return entry.kind == Kind::Object ? static_cast<const Entity*>(entry.whole.get()) : entry.part.get();
+}
+
+Ref<Body> SegmentMembers::bodyOf(std::size_t member) const {
+  const Entry& entry = entries_[member];
+  Ref<Body> body;
+  if (entry.kind == Kind::Object) {
+    if (entry.whole) body = entry.whole->inParents<Body>();
+  } else if (!entry.part) {
+  } else if (entry.kind == Kind::Body || entry.kind == Kind::BodyOfCollider) {
+    body = static_cast<Body*>(entry.part.get());
+  } else if (entry.kind == Kind::Collider) {
+    body = static_cast<Shape&>(*entry.part).body();
+  } else {
+    body = entry.part->object().inParents<Body>();
+  }
+  return body && body->kind() == Body::Kind::Dynamic ? body : Ref<Body>();
+}
+
 void SegmentMembers::leave(std::size_t member, bool on) {
   Entry& entry = entries_[member];
   --entry.owners;
@@ -98,6 +127,20 @@ bool SegmentShare::take(SegmentMembers& ledger, Object& member) {
   return true;
 }
 
+void SegmentShare::take(SegmentMembers& ledger, std::size_t member) {
+  if (!taken.insert(ledger.keyOf(member)).second) return;
+  members.push_back(member);
+  ledger.join(member, on);
+}
+
+void SegmentShare::drop(SegmentMembers& ledger, std::size_t member) {
+  const auto place = std::find(members.begin(), members.end(), member);
+  if (place == members.end()) return;
+  members.erase(place);
+  taken.erase(ledger.keyOf(member));
+  ledger.leave(member, on);
+}
+
 void SegmentShare::clear(SegmentMembers& ledger) {
   for (std::size_t member : members) ledger.leave(member, on);
   members.clear();
@@ -108,6 +151,47 @@ void SegmentShare::setOn(SegmentMembers& ledger, bool wanted) {
   if (on == wanted) return;
   on = wanted;
   for (std::size_t member : members) ledger.switchOwner(member, on);
+}
+
+void SegmentMovers::collect(const SegmentMembers& ledger, const std::vector<SegmentShare*>& shares) {
+  movers_.clear();
+  for (int slice = 0; slice < static_cast<int>(shares.size()); ++slice)
+    for (std::size_t member : shares[static_cast<std::size_t>(slice)]->members) {
+      const Ref<Body> body = ledger.bodyOf(member);
+      if (!body) continue;
+      auto mover = std::find_if(movers_.begin(), movers_.end(), [&](const Mover& m) { return m.body == body; });
+      if (mover == movers_.end()) mover = movers_.insert(movers_.end(), Mover{body, {}, {}});
+      if (std::find(mover->members.begin(), mover->members.end(), member) == mover->members.end())
+        mover->members.push_back(member);
+      if (mover->slices.empty() || mover->slices.back() != slice) mover->slices.push_back(slice);
+    }
+}
+
+void SegmentMovers::follow(SegmentMembers& ledger, const std::vector<SegmentShare*>& shares, const Spans& spans) {
+  for (Mover& mover : movers_) {
+    // A frozen one has not moved, and one that is gone or no longer dynamic stays where it is.
+    if (!mover.body || mover.body->streamedOut() || mover.body->kind() != Body::Kind::Dynamic) continue;
+    std::optional<Rect> box;
+    for (const Ref<Shape>& shape : mover.body->object().allInChildren<Shape>()) {
+      const Rect own = shape->bounds();
+      const float low = box ? std::min(box->x, own.x) : own.x;
+      const float high = box ? std::max(box->x + box->width, own.x + own.width) : own.x + own.width;
+      box = Rect{low, own.y, high - low, 0};
+    }
+    if (!box) continue;
+    std::vector<int> now;
+    for (int i = 0; i < static_cast<int>(spans.size()); ++i)
+      if (spans[static_cast<std::size_t>(i)].first <= box->x + box->width && box->x <= spans[static_cast<std::size_t>(i)].second)
+        now.push_back(i);
+    if (now.empty() || now == mover.slices) continue;
+    // Joining first, so that a member going from one slice that is on to another never blinks.
+    for (int slice : now)
+      for (std::size_t member : mover.members) shares[static_cast<std::size_t>(slice)]->take(ledger, member);
+    for (int slice : mover.slices)
+      if (!std::binary_search(now.begin(), now.end(), slice))
+        for (std::size_t member : mover.members) shares[static_cast<std::size_t>(slice)]->drop(ledger, member);
+    mover.slices = std::move(now);
+  }
 }
 
 }  // namespace game

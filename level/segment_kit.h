@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "platform/physics.h"
 
 namespace game {
 
@@ -35,9 +36,13 @@ class SegmentMembers {
   // One more slice collected it; `on` is whether that slice is on. The same member is one entry.
   std::size_t join(Component& member, Kind kind, bool on);
   std::size_t join(Object& member, bool on);
-  // That slice lets go of it, or is switched.
+  // One more slice takes a member it already knows; that slice lets go of it, or is switched.
+  void join(std::size_t member, bool on);
   void leave(std::size_t member, bool on);
   void switchOwner(std::size_t member, bool on);
+  // The member's key in the shares, and the dynamic body it moves with, if any.
+  const Entity* keyOf(std::size_t member) const;
+  Ref<Body> bodyOf(std::size_t member) const;
 
  private:
   struct Entry {
@@ -63,9 +68,31 @@ struct SegmentShare {
   // Takes a member once, however often the slice finds it; true the first time.
   bool take(SegmentMembers& ledger, Component& member, SegmentMembers::Kind kind);
   bool take(SegmentMembers& ledger, Object& member);
+  // Takes or lets go of a member known to the ledger.
+  void take(SegmentMembers& ledger, std::size_t member);
+  void drop(SegmentMembers& ledger, std::size_t member);
   // Lets go of every member.
   void clear(SegmentMembers& ledger);
   void setOn(SegmentMembers& ledger, bool on);
+};
+
+// Content is collected where it stands at the start, but a crate pushed along must not be switched
+// by the slice it left: each dynamic body, with the parts collected with it, belongs to the slices
+// that its shapes overlap now.
+class SegmentMovers {
+ public:
+  using Spans = std::vector<std::pair<float, float>>;  // Each slice's least and greatest x.
+
+  void collect(const SegmentMembers& ledger, const std::vector<SegmentShare*>& shares);
+  void follow(SegmentMembers& ledger, const std::vector<SegmentShare*>& shares, const Spans& spans);
+
+ private:
+  struct Mover {
+    Ref<Body> body;
+    std::vector<std::size_t> members;
+    std::vector<int> slices;  // Ascending.
+  };
+  std::vector<Mover> movers_;
 };
 
 }  // namespace game

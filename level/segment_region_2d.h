@@ -32,6 +32,7 @@ class SegmentRegion2D : public Component {
   // The members the regions of one streamer count together; each region counts its own until then.
   void shareMembers(SegmentMembers& members);
   bool regionOn() const { return share_.on; }
+  SegmentShare& share() { return share_; }
 
  private:
   friend struct SegmentRegion2DDescription;

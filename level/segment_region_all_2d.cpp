@@ -115,6 +115,12 @@ void SegmentRegionAll2D::RegisterAllSlices() {
   for (int i = 0; i < static_cast<int>(slices_.size()); ++i) RegisterSlice(i);
 }
 
+std::vector<SegmentShare*> SegmentRegionAll2D::shares() {
+  std::vector<SegmentShare*> all;
+  for (Slice& slice : slices_) all.push_back(&slice.share);
+  return all;
+}
+
 void SegmentRegionAll2D::RegisterSlice(int index) {
   if (index < 0 || index >= static_cast<int>(slices_.size())) return;
   Slice& slice = slices_[static_cast<std::size_t>(index)];
@@ -161,6 +167,7 @@ void SegmentRegionAll2D::RegisterSlice(int index) {
       if (toggleObjects) takeObject(drawn->object());
     }
 
+  movers_.collect(members_, shares());
   if (debugLogs)
     logInfo(kPrefix, "slice#", index, ": T=", slice.targets, ", G=", slice.gos, ", R=", slice.renderers,
             ", C=", slice.colliders, ", RB=", slice.bodies, ", GO=", slice.gos);
@@ -208,6 +215,9 @@ void SegmentRegionAll2D::Step(bool force) {
   }
   const int c = FindNearestIndex(px);
   if (c < 0) return;
+  SegmentMovers::Spans spans;
+  for (const Slice& slice : slices_) spans.emplace_back(slice.minX, slice.maxX);
+  movers_.follow(members_, shares(), spans);
   const SegmentSpan window = SegmentWindow(c, static_cast<int>(slices_.size()), mainVisibleCount, prefetchEachSide);
   const auto wasOn = [&](int i) { return std::binary_search(active_.begin(), active_.end(), i); };
   for (int i = window.lo; i <= window.hi; ++i)

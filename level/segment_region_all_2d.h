@@ -71,6 +71,8 @@ class SegmentRegionAll2D : public Component {
 
   std::vector<Slice> slices_;
   SegmentMembers members_;
+  SegmentMovers movers_;
+  std::vector<SegmentShare*> shares() ;
   float yMin_ = 0, yMax_ = 0, xStart_ = 0, xEnd_ = 0, segWidth_ = 0;
   std::vector<int> active_;  // Ascending.
   int centerIdx_ = -1;

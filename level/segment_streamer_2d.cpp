@@ -58,6 +58,7 @@ void SegmentStreamer2D::onStart() {
     entry.region->shareMembers(members_);
     entry.region->RegisterInsideNow();
   }
+  movers_.collect(members_, shares());
   if (deactivateAllAtStart) {
     for (const Entry& entry : ordered_) entry.region->SetRegionActive(false);
     if (debugLogs) logInfo(kPrefix, "Deactivated ALL (", ordered_.size(), ") regions first.");
@@ -90,6 +91,12 @@ int SegmentStreamer2D::FindNearestIndex(float x) const {
   return game::FindNearestIndex(centres, x);
 }
 
+std::vector<SegmentShare*> SegmentStreamer2D::shares() {
+  std::vector<SegmentShare*> all;
+  for (const Entry& entry : ordered_) all.push_back(entry.region ? &entry.region->share() : &gone_);
+  return all;
+}
+
 void SegmentStreamer2D::switchEntry(int index, bool on) {
   if (const Ref<SegmentRegion2D>& region = ordered_[static_cast<std::size_t>(index)].region) region->SetRegionActive(on);
 }
@@ -103,6 +110,9 @@ void SegmentStreamer2D::Step(bool force) {
   }
   const int c = FindNearestIndex(px);
   if (c < 0) return;
+  SegmentMovers::Spans spans;
+  for (const Entry& entry : ordered_) spans.emplace_back(entry.min, entry.max);
+  movers_.follow(members_, shares(), spans);
   const SegmentSpan window = SegmentWindow(c, static_cast<int>(ordered_.size()), mainVisibleCount, prefetchEachSide);
   const auto wasOn = [&](int i) { return std::binary_search(active_.begin(), active_.end(), i); };
   for (int i = window.lo; i <= window.hi; ++i)

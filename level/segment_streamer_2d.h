@@ -47,6 +47,9 @@ class SegmentStreamer2D : public Component {
 
   std::vector<Entry> ordered_;
   SegmentMembers members_;
+  SegmentMovers movers_;
+  std::vector<SegmentShare*> shares();
+  SegmentShare gone_;  // Stands for a region that has been destroyed.
   std::vector<int> active_;  // Ascending.
   int centerIdx_ = -1;
   float nextTick_ = 0, lastSwitchTime_ = 0, lastDecisionX_ = 0;
