@@ -320,5 +320,20 @@ TEST_F(StreamedLevelTest, ACrateOnALedgeIsFrozenWhileItsSliceIsOutAndComesBackWh
   EXPECT_THAT(crate.position(), IsNear(Vec3(30, 4, 0), 0.05f));
 }
 
+TEST_F(StreamedLevelTest, ACratePushedIntoAnotherSliceGoesWithItsNewSlice) {
+  playStreamed(R"(, {"name": "Crate", "template": "level/crate", "position": [-25, 1]})");
+  Object& crate = object("Level/Crate");
+  ASSERT_FALSE(crate.get<Body>()->streamedOut());
+  crate.setPosition({5, 1, 0});  // As if pushed along, from the third slice to the sixth.
+  runSeconds(0.5);
+  standHero({0, 0});
+  runSeconds(0.5);
+  EXPECT_FALSE(crate.get<Body>()->streamedOut()) << "the slice it left is off, the one it is in is on";
+  EXPECT_TRUE(crate.get<Shape>()->isOn());
+  standHero({-40, 0});
+  runSeconds(0.5);
+  EXPECT_TRUE(crate.get<Body>()->streamedOut()) << "and it goes when that one does";
+}
+
 }  // namespace
 }  // namespace game
