@@ -31,8 +31,6 @@ using Kind = SegmentMembers::Kind;
 
 namespace {
 constexpr const char* kPrefix = "[SegmentRegionAll2D] ";
-
-std::optional<Rect> rendererBounds(const Drawn& drawn) { return drawn.bounds(); }
 }  // namespace
 
 // The line as it is written, then where it went wrong; the component stays off.
@@ -82,7 +80,7 @@ bool SegmentRegionAll2D::ComputeVerticalFromLevelRoot(float& yMin, float& yMax) 
   std::optional<float> low, high;
   if (levelRoot)
     for (const Ref<Drawn>& drawn : levelRoot->allInChildren<Drawn>())
-      if (const std::optional<Rect> box = rendererBounds(*drawn)) {
+      if (const std::optional<Rect> box = drawn->bounds()) {
         low = std::min(low.value_or(box->y), box->y);
         high = std::max(high.value_or(box->y + box->height), box->y + box->height);
       }
@@ -161,7 +159,7 @@ void SegmentRegionAll2D::RegisterSlice(int index) {
 
   if (toggleRenderers && findRenderersByBounds)
     for (const Ref<Drawn>& drawn : levelRoot->allInChildren<Drawn>()) {
-      const std::optional<Rect> bounds = rendererBounds(*drawn);
+      const std::optional<Rect> bounds = drawn->bounds();
       if (!bounds || !bounds->overlaps(box)) continue;
       takeRenderer(*drawn);
       if (toggleObjects) takeObject(drawn->object());

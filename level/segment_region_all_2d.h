@@ -20,7 +20,7 @@ class SegmentRegionAll2D : public Component {
     SegmentShare share;  // Its renderers, colliders, bodies and objects, and whether it is on.
     int targets = 0, gos = 0, renderers = 0, colliders = 0, bodies = 0;
 
-    // Centre and size of the slice's box over that y range.
+    // The slice's box over that y range.
     Rect Bounds(float yMin, float yMax) const { return {minX, yMin, maxX - minX, yMax - yMin}; }
   };
 
@@ -72,7 +72,7 @@ class SegmentRegionAll2D : public Component {
   std::vector<Slice> slices_;
   SegmentMembers members_;
   SegmentMovers movers_;
-  std::vector<SegmentShare*> shares() ;
+  std::vector<SegmentShare*> shares();
   float yMin_ = 0, yMax_ = 0, xStart_ = 0, xEnd_ = 0, segWidth_ = 0;
   std::vector<int> active_;  // Ascending.
   int centerIdx_ = -1;
