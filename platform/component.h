@@ -47,14 +47,20 @@ class Component : public Entity {
   // For messages: the file, the object's path and the class.
   std::string whereabouts() const;
 
+  // The game's own switch.
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
-  // Enabled on an active object: between onEnable and onDisable.
+  // The level streamer's switch, kept apart from the game's: a component works only while it is
+  // enabled and not streamed out, and enabled() keeps what the game set meanwhile.
+  bool streamedOut() const { return streamedOut_; }
+  void setStreamedOut(bool out);
+  // Enabled, not streamed out, on an active object: between onEnable and onDisable.
   bool isOn() const { return on_; }
   // Messages and contacts reach it: its object is active and neither is being destroyed.
   bool reachable() const;
-  // Enabled and reachable. Unlike isOn(), this holds already while its tree is being created.
-  bool usable() const { return enabled_ && reachable(); }
+  // Enabled, not streamed out and reachable. Unlike isOn(), this holds already while its tree is
+  // being created.
+  bool usable() const { return enabled_ && !streamedOut_ && reachable(); }
   // Removes this component from its object at the end of the frame.
   void removeFromObject();
 
@@ -100,10 +106,13 @@ class Component : public Entity {
   void report(const std::exception& failure);
   void createIfDue();
   void switchOnOrOff();
+  void hold(bool held);
 
   Object* object_ = nullptr;
   const ClassInfo* info_ = nullptr;
-  bool enabled_ = true;
+  bool enabled_ = true, streamedOut_ = false;
+  // Its object is inactive only because it or a parent is streamed out: its routines and timed calls wait.
+  bool held_ = false;
   bool created_ = false, on_ = false, started_ = false, doomed_ = false;
   bool usedRoutines_ = false;
   std::string lastFailure_;

@@ -102,6 +102,8 @@ class Drawn : public Component {
   virtual void paint(Painter& painter) const = 0;
   // False spares the sorting and painting of something that is surely outside that part of the world.
   virtual bool mayShowIn(const Rect&) const { return true; }
+  // The upright box round what it draws in the world, when it can tell.
+  virtual std::optional<Rect> bounds() const { return std::nullopt; }
 };
 
 class SpriteView : public Drawn {
@@ -113,6 +115,7 @@ class SpriteView : public Drawn {
 
   void paint(Painter& painter) const override;
   bool mayShowIn(const Rect& view) const override;
+  std::optional<Rect> bounds() const override;
 
  private:
   Placement place() const;

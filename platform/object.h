@@ -26,7 +26,12 @@ class Object final : public Entity {
   // The object's own switch.
   bool switchedOn() const { return switchedOn_; }
   void setActive(bool on);
-  // Switched on, and so are all its parents.
+  // The level streamer's switch, kept apart from the game's: while it is streamed out, the object
+  // and its children are inactive, but their routines and timed calls wait, with the time they had
+  // left, until it is streamed back in. switchedOn() keeps what the game set meanwhile.
+  bool streamedOut() const { return streamedOut_; }
+  void setStreamedOut(bool out);
+  // Switched on and not streamed out, and so are all its parents.
   bool active() const { return active_; }
 
   // The tree. Null stands for the top of the scene.
@@ -157,6 +162,8 @@ class Object final : public Entity {
   std::string_view file_;  // Where it was authored.
   int layer_ = 0;
   bool switchedOn_ = true, active_ = false, inScene_ = false;
+  bool streamedOut_ = false;
+  bool live_ = false;  // Active but for streaming.
   bool doomed_ = false, leaving_ = false, kept_ = false, watched_ = false;
 
   // Top-level objects hang under a hidden holder, the only kind of object without a parent.

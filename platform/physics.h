@@ -218,6 +218,7 @@ class TerrainView final : public Drawn {
   float edgeWidth = 0.12f;  // In world units; 0 for no edge.
 
   void paint(Painter& painter) const override;
+  std::optional<Rect> bounds() const override;
   std::string problem() const;
 };
 

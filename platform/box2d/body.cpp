@@ -72,7 +72,7 @@ void Body::setSpin(float spin) {
 }
 
 // Not isOn(): a component created just before this one may already push it.
-bool Body::takesForces() const { return kind_ == Kind::Dynamic && enabled() && object().active(); }
+bool Body::takesForces() const { return kind_ == Kind::Dynamic && enabled() && !streamedOut() && object().active(); }
 
 void Body::push(Vec2 force) {
   if (!takesForces()) return;

@@ -138,6 +138,22 @@ std::string TerrainView::problem() const {
   return object().get<Shape>() ? "" : "its object has no shape to draw";
 }
 
+// Round its object's shapes.
+std::optional<Rect> TerrainView::bounds() const {
+  std::optional<Rect> box;
+  for (const Ref<Shape>& shape : object().all<Shape>()) {
+    const Rect own = shape->bounds();
+    if (!box) {
+      box = own;
+      continue;
+    }
+    const Vec2 corners[] = {{box->x, box->y}, {box->x + box->width, box->y + box->height},
+                            {own.x, own.y}, {own.x + own.width, own.y + own.height}};
+    box = Rect::around(corners);
+  }
+  return box;
+}
+
 void TerrainView::paint(Painter& painter) const {
   const Placement place = Placement::of(object());
   Footprint::Points placed;

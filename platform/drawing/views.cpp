@@ -54,9 +54,14 @@ Placement SpriteView::place() const {
 }
 
 bool SpriteView::mayShowIn(const Rect& view) const {
-  if (!sprite) return false;
+  const std::optional<Rect> box = bounds();
+  return box && box->overlaps(view);
+}
+
+std::optional<Rect> SpriteView::bounds() const {
+  if (!sprite) return std::nullopt;
   const Vec2 pivot = sprite.art()->pivot;
-  return place().boundsOf({-pivot.x, -pivot.y, 1, 1}).overlaps(view);
+  return place().boundsOf({-pivot.x, -pivot.y, 1, 1});
 }
 
 void SpriteView::paint(Painter& painter) const { painter.drawSprite(sprite, place(), color); }

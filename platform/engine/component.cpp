@@ -36,14 +36,24 @@ void Component::createIfDue() {
 }
 
 void Component::switchOnOrOff() {
-  const bool on = created_ && enabled_ && object_->active_ && !doomed_;
+  const bool on = created_ && enabled_ && !streamedOut_ && object_->active_ && !doomed_;
   if (std::exchange(on_, on) == on) return;
   if (on && !started_) Engine::current().scene().queueStart(*this);
   guarded([&] { on ? onEnable() : onDisable(); });
 }
 
+void Component::hold(bool held) {
+  if (std::exchange(held_, held) == held) return;
+  held ? scheduler().hold(*this) : scheduler().release(*this);
+}
+
 void Component::setEnabled(bool enabled) {
   enabled_ = enabled;
+  switchOnOrOff();
+}
+
+void Component::setStreamedOut(bool out) {
+  streamedOut_ = out;
   switchOnOrOff();
 }
 

@@ -29,17 +29,25 @@ void Object::setActive(bool on) {
   if (std::exchange(switchedOn_, on) != on) refreshActivity();
 }
 
-// All flags are settled before any handler runs, and every creation comes before any enabling.
+void Object::setStreamedOut(bool out) {
+  if (std::exchange(streamedOut_, out) != out) refreshActivity();
+}
+
+// All flags are settled before any handler runs, and every creation comes before any enabling. An
+// object that stops being active only because of streaming keeps its routines and timed calls.
 void Object::refreshActivity() {
   std::vector<Component*> affected;
   forTree([&](Object& member) {
     if (!member.parent_) return;
     member.leaving_ = member.doomed_ || member.parent_->leaving_;
-    const bool active = member.inScene_ && member.switchedOn_ && member.parent_->active_;
-    if (std::exchange(member.active_, active) == active) return;
+    const bool live = member.inScene_ && member.switchedOn_ && member.parent_->live_;
+    const bool active = live && !member.streamedOut_ && member.parent_->active_;
+    const bool liveChanged = std::exchange(member.live_, live) != live;
+    if (std::exchange(member.active_, active) == active && !liveChanged) return;
     for (const auto& component : member.components_) {
       affected.push_back(component.get());
-      if (!active) component->stopAllRoutines();
+      if (!live) component->stopAllRoutines();
+      component->hold(live && !active);
     }
   });
   for (Component* component : affected) component->createIfDue();
@@ -200,6 +208,7 @@ Component& Object::attach(const ClassInfo& type) {
   Component& component = *components_.emplace_back(type.create());
   component.object_ = this;
   component.info_ = &type;
+  component.held_ = live_ && !active_;
   watched_ |= type.handlers.objectChange;
   if (type.handlers.contacts || type.handlers.triggers) announce(ObjectChange::Listeners);
   return component;

@@ -33,7 +33,7 @@ constexpr PhaseHandler kPhaseHandlers[] = {{&Handlers::step, &Component::onStep}
 
 }  // namespace
 
-Scene::Scene() : stage_(newHolder()) { stage_->active_ = stage_->inScene_ = true; }
+Scene::Scene() : stage_(newHolder()) { stage_->active_ = stage_->live_ = stage_->inScene_ = true; }
 
 std::unique_ptr<Object> Scene::newHolder() { return std::unique_ptr<Object>(new Object()); }
 

@@ -6,12 +6,13 @@
 namespace platform {
 
 void Scheduler::addCall(Component& owner, const Operation& operation, float delay) {
+  if (owner.held_) return held_.push_back({std::max(0.f, delay), ++issued_, owner, &operation});
   calls_.push_back({clock_.now() + std::max(0.f, delay), ++issued_, owner, &operation});
   std::push_heap(calls_.begin(), calls_.end(), std::greater());
 }
 
 void Scheduler::cancelCalls(const Component& owner, const Operation* operation) {
-  for (auto* list : {&calls_, &firing_})
+  for (auto* list : {&calls_, &firing_, &held_})
     for (TimedCall& call : *list)
       if (call.owner.get() == &owner && (!operation || call.operation == operation)) call.owner = nullptr;
 }
@@ -19,13 +20,16 @@ void Scheduler::cancelCalls(const Component& owner, const Operation* operation) 
 // The due calls are taken out first, so what they schedule waits for the next pass.
 void Scheduler::runDueCalls() {
   if (clock_.scale == 0) return;
+  std::erase_if(held_, [](const TimedCall& call) { return !call.owner; });
   while (!calls_.empty() && calls_.front().due <= clock_.time + Clock::kSlack) {
     std::pop_heap(calls_.begin(), calls_.end(), std::greater());
     firing_.push_back(calls_.back());
     calls_.pop_back();
   }
   for (const TimedCall& call : firing_)
-    if (Component* owner = call.owner.get(); owner && !owner->doomed_ && !owner->object().beingDestroyed())
+    if (Component* owner = call.owner.get(); owner && owner->held_)
+      held_.push_back({0, call.order, call.owner, call.operation});
+    else if (owner && !owner->doomed_ && !owner->object().beingDestroyed())
       owner->perform(*call.operation, {});
   firing_.clear();
 }
@@ -46,6 +50,29 @@ void Scheduler::stop(RoutineId id) {
 void Scheduler::stopAll(const Component& owner) {
   for (Waiting& waiting : routines_)
     if (waiting.owner == &owner) waiting.owner = nullptr;
+}
+
+void Scheduler::hold(const Component& owner) {
+  const auto owned = [&](const TimedCall& call) { return call.owner.get() == &owner; };
+  for (const TimedCall& call : calls_)
+    if (owned(call)) held_.push_back({std::max(0.0, call.due - clock_.now()), call.order, call.owner, call.operation});
+  if (std::erase_if(calls_, owned)) std::make_heap(calls_.begin(), calls_.end(), std::greater());
+  for (Waiting& waiting : routines_)
+    if (waiting.owner == &owner)
+      waiting.heldAt = waiting.kind == Wait::For::UnscaledSeconds ? clock_.unscaledTime : clock_.now();
+}
+
+void Scheduler::release(const Component& owner) {
+  for (TimedCall& call : held_)
+    if (call.owner.get() == &owner) {
+      calls_.push_back({clock_.now() + call.due, call.order, call.owner, call.operation});
+      std::push_heap(calls_.begin(), calls_.end(), std::greater());
+      call.owner = nullptr;
+    }
+  std::erase_if(held_, [](const TimedCall& call) { return !call.owner; });
+  for (Waiting& waiting : routines_)
+    if (waiting.owner == &owner)
+      waiting.due += (waiting.kind == Wait::For::UnscaledSeconds ? clock_.unscaledTime : clock_.now()) - waiting.heldAt;
 }
 
 // By index: the list grows when the routine starts others.

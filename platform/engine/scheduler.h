@@ -18,6 +18,9 @@ class Scheduler {
   RoutineId start(Component& owner, Routine routine);
   void stop(RoutineId id);
   void stopAll(const Component& owner);
+  // While its object is streamed out, the owner's timed calls and waits keep the time they have left.
+  void hold(const Component& owner);
+  void release(const Component& owner);
 
   void runDueCalls();
   enum class Moment { AfterStep, Frame, FrameEnd };
@@ -40,6 +43,7 @@ class Scheduler {
     Wait::For kind = Wait::For::NextFrame;
     double due = 0;
     std::uint64_t frame = 0, pass = 0;  // When it began to wait.
+    double heldAt = 0;                  // In its own kind of time, while its owner is held.
   };
 
   void resume(std::size_t index);
@@ -49,6 +53,7 @@ class Scheduler {
   std::uint64_t issued_ = 0, pass_ = 0;
   std::vector<TimedCall> calls_;  // A heap, earliest first.
   std::vector<TimedCall> firing_;
+  std::vector<TimedCall> held_;  // Their `due` is the time they have left.
   std::vector<Waiting> routines_;
 };
 

@@ -31,7 +31,7 @@ TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeatAndItsExit) {
       runUntil([&] { return hero().WallTouch || hero().IsGrounded; }, 2);
     }
   };
-  const Object& platform = object("MovingPlatform");
+  const Object& platform = object("Level/MovingPlatform");
   runSeconds(1.2);
   pickFirstPerk();
 
@@ -45,8 +45,8 @@ TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeatAndItsExit) {
 
   // Over the hill and under the low ceiling; the crate is pushed to the step and climbed.
   keyDown(Key::Right);
-  ASSERT_TRUE(runUntil([&] { return object("Crate").position().x > 50.9; }, 15));
-  EXPECT_TRUE(component<CuaDaDeDaDe>("Plate").activeed) << "the crate holds the plate down";
+  ASSERT_TRUE(runUntil([&] { return object("Level/Crate").position().x > 50.9; }, 15));
+  EXPECT_TRUE(component<CuaDaDeDaDe>("Level/Plate").activeed) << "the crate holds the plate down";
   climbTo(3);
   ASSERT_TRUE(reach(58.5));
 
@@ -64,12 +64,12 @@ TEST_F(ShippedScenesTest, TheFirstLevelCanBeCrossedToItsSeatAndItsExit) {
   ASSERT_TRUE(reach(100));
   climbTo(14);
   EXPECT_TRUE(runUntil([&] { return hero().Sitting; }, 2)) << testing::PrintToString(heroAt());
-  EXPECT_TRUE(component<Checkpoint>("Checkpoint").action);
+  EXPECT_TRUE(component<Checkpoint>("Level/Checkpoint").action);
 
   // Off the tower and into the exit gate, which ends the level.
   keyDown(Key::Right);
   jump();
-  EXPECT_TRUE(runUntil([&] { return component<CongChao>("ExitGate").sended; }, 5))
+  EXPECT_TRUE(runUntil([&] { return component<CongChao>("Level/ExitGate").sended; }, 5))
       << testing::PrintToString(heroAt());
   EXPECT_TRUE(runUntil([&] { return hub().levelFinished; }, 1)) << testing::PrintToString(heroAt());
   EXPECT_TRUE(runUntil([&] { return hub().FinishCavas->switchedOn(); }, 5));
