@@ -274,16 +274,17 @@ TEST_F(FrontEndTest, ASecondTapEntersTheLevelAndATapElsewhereMovesTheSelection) 
 }
 
 TEST_F(FrontEndTest, TheEnterButtonTakesOnePressAndAMissingLevelIsRefused) {
-  fill({{"19", 0}});
+  fill({{"21", 0}});
   openMenu();
-  EnterBtn& enter = *strip("Bamboo").enterBtn;
-  level(19).Click();
-  enter.Enter();  // There is no "b19" yet: the menu stays.
+  EnterBtn& forest = *strip("Forest").enterBtn;
+  level(21).Click();
+  forest.Enter();  // There is no "b21" yet: the menu stays.
   runFrames(2);
   EXPECT_EQ(sceneName(), "Select");
-  EXPECT_THAT(takeErrors(), testing::HasSubstr("b19"));
-  EXPECT_EQ(enter.lvName, "19");
+  EXPECT_THAT(takeErrors(), testing::HasSubstr("b21"));
+  EXPECT_EQ(forest.lvName, "21");
 
+  EnterBtn& enter = *strip("Bamboo").enterBtn;
   level(1).Click();
   enter.Enter();
   enter.Enter();
