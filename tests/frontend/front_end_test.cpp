@@ -278,11 +278,13 @@ TEST_F(FrontEndTest, TheEnterButtonTakesOnePressAndAMissingLevelIsRefused) {
   openMenu();
   EnterBtn& forest = *strip("Forest").enterBtn;
   level(21).Click();
-  forest.Enter();  // There is no "b21" yet: the menu stays.
+  EXPECT_EQ(forest.lvName, "21");
+  forest.lvName = "99";  // No level has that number, so its scene file is missing: the menu stays.
+  forest.Enter();
   runFrames(2);
   EXPECT_EQ(sceneName(), "Select");
-  EXPECT_THAT(takeErrors(), testing::HasSubstr("b21"));
-  EXPECT_EQ(forest.lvName, "21");
+  EXPECT_THAT(takeErrors(), testing::HasSubstr("b99"));
+  EXPECT_EQ(forest.lvName, "99");
 
   EnterBtn& enter = *strip("Bamboo").enterBtn;
   level(1).Click();
