@@ -12,8 +12,9 @@
 
 // Each template reads the fields and calls the steps of the soldier it is given (LinhCam2Kiem,
 // LinhGacKG2, LinhChemLienTuc, LinhGacCungTen, LinhGacSung; the sweepers LinhGacKK and LinhQuayTay for
-// their hits and death), so that every class still writes its own handlers in its own order. A soldier
-// without an HP bar (no field `hbar`) or without a shield (no `KhienColl`) skips their lines.
+// their hits and death, the giant LinhKhongLo and the carrier LinhOmBom for their watch), so that every class
+// still writes its own handlers in its own order. A soldier without an HP bar (no field `hbar`) or without a
+// shield (no `KhienColl`) skips their lines.
 namespace game::kit {
 
 template <class Soldier>
