@@ -5,12 +5,14 @@
 #include "core/main_events_log.h"
 #include "enemies/common/bone_kit.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/log.h"
 
 // Each template reads the fields and calls the steps of the skeleton it is given (LinhXuongKG,
 // LinhXuongKiem, LinhXuongCungTen, LinhXuongOmBom, LinhXuongPho), so that every class still writes its
-// own handlers in its own order. The soldier steps' sleep band, timers, blow and stun serve them too.
+// own handlers in its own order. The soldier steps' sleep band, timers, silent chase, blow and stun serve
+// them too.
 namespace game::kit {
 
 // The start: the hub and the hero, the window's order, the body, the facing, the first phase and the
@@ -80,25 +82,6 @@ void bonePatrolStep(Skeleton& s) {
   s.target = nextInnerPoint(s.target, s.boderInL, s.boderInR, s.object().position().x, s.facingRight());
   s.face(s.target);
   if (now() > s.timeMaster) enterStandPhase(s.working, s.timeMaster, s.timeIdle, *s.anim);
-}
-
-// The silent chase: toward the hero at `speedFollow`, the attack when the ray 0.5 shorter than
-// `attackDistance` meets him.
-template <class Skeleton>
-void boneChaseStep(Skeleton& s) {
-  s.target = s.player;
-  stepTowardX(s.object(), s.player->position().x, s.speedFollow);
-  s.face(s.target);
-  if (rayMeetsHero(s.startPoint->position().xy(), s.dir, s.attackDistance - 0.5f, s.layer)) {
-    s.attacking = true;
-    s.anim->fire("Attack");
-    s.run(s.AttackCoolDown());
-  }
-  if (!s.working) {
-    s.working = true;
-    s.anim->setBool("Idle", false);
-  }
-  s.timeMaster = now() + s.timeWork;
 }
 
 // A star: a shielded one turns him back; a critical roll kills at once (the bone HUD), else one hit point.

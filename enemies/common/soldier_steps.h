@@ -144,11 +144,10 @@ void patrolStep(Soldier& s, float afterAttack, float rest) {
   if (now() > s.timeMaster) enterStandPhase(s.working, s.timeMaster, rest, *s.anim);
 }
 
-// The swordsman's chase: toward the hero at `speedFollow`, the attack when the ray 0.5 shorter than
+// The chase without a cry: toward the hero at `speedFollow`, the attack when the ray 0.5 shorter than
 // `attackDistance` meets him.
 template <class Soldier>
-void chaseStep(Soldier& s) {
-  s.KeuAtt();
+void silentChaseStep(Soldier& s) {
   s.target = s.player;
   stepTowardX(s.object(), s.player->position().x, s.speedFollow);
   s.face(s.target);
@@ -162,6 +161,13 @@ void chaseStep(Soldier& s) {
     s.anim->setBool("Idle", false);
   }
   s.timeMaster = now() + s.timeWork;
+}
+
+// The swordsman's chase: his attack cry, then the chase.
+template <class Soldier>
+void chaseStep(Soldier& s) {
+  s.KeuAtt();
+  silentChaseStep(s);
 }
 
 // The shooter's aim: he faces the inner point on the hero's side and stands there, shooting when his

@@ -69,7 +69,7 @@ void LinhXuongKG::runTimers() {
 
 void LinhXuongKG::DiTuan() { kit::bonePatrolStep(*this); }
 
-void LinhXuongKG::DiXien() { kit::boneChaseStep(*this); }
+void LinhXuongKG::DiXien() { kit::silentChaseStep(*this); }
 
 Routine LinhXuongKG::AttackCoolDown() {
   co_await waitSeconds(attackingTime);

@@ -61,7 +61,7 @@ void LinhXuongKiem::runTimers() {
 
 void LinhXuongKiem::DiTuan() { kit::bonePatrolStep(*this); }
 
-void LinhXuongKiem::DiXien() { kit::boneChaseStep(*this); }
+void LinhXuongKiem::DiXien() { kit::silentChaseStep(*this); }
 
 Routine LinhXuongKiem::AttackCoolDown() {
   co_await waitSeconds(attackingTime);

@@ -67,7 +67,7 @@ void LinhXuongOmBom::runTimers() {
 
 void LinhXuongOmBom::DiTuan() { kit::bonePatrolStep(*this); }
 
-void LinhXuongOmBom::DiXien() { kit::boneChaseStep(*this); }
+void LinhXuongOmBom::DiXien() { kit::silentChaseStep(*this); }
 
 Routine LinhXuongOmBom::AttackCoolDown() {
   co_await waitSeconds(attackingTime);
