@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bosses/boss_kit.h"
+#include "bosses/boss_steps.h"
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
@@ -51,39 +52,9 @@ std::string Boss1::problem() const {
 }
 
 void Boss1::onStart() {
-  mainEvent = MainEventsLog::Instance();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the boss stays off");
-    return setEnabled(false);
-  }
-  if (boderInL->position().x > boderInR->position().x || boderOutL->position().x >= boderOutR->position().x) {
-    logError(whereabouts(), ": \"boderInL\" must lie left of \"boderInR\" and \"boderOutL\" left of \"boderOutR\"; ",
-             "the boss stays off");
-    return setEnabled(false);
-  }
-  rigidBody = object().get<platform::Body>();
-  box = object().get<BoxShape>();
-  circle = object().get<CircleShape>();
-
-  player = PlayerScript->object();
-  maxHp = static_cast<float>(hp);
-  target = boderInL;
-
-  MySpriteOriginalScale = MySpriteOBJ->localScale();
-  kit::turn(*MySpriteOBJ, MySpriteOriginalScale, dir, true);
-
+  if (!bosskit::startBoss(*this)) return;
   timeIdle = randomFloat(minTimeIdle, maxTimeIlde);
-  timeWork = randomFloat(minTimeWork, maxTimeWork);
-  working = true;
-  timeMaster = now() + timeWork;
-  stunningTime = mattingTime = now();
-
-  khoangCach = boderInR->position().x - boderInL->position().x;
-
-  DiTuan();
-  anim->setBool("Idle", true);
-  object().setTag("Metal");
+  bosskit::beginPatrol(*this);
 }
 
 void Boss1::onStep() {
@@ -99,36 +70,12 @@ void Boss1::onStep() {
   } else if (attacking) {
     kickStep();
   } else {
-    if (rigidBody) rigidBody->setVelocity({});
-    if (bosskit::heroOutsideArena(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-      forget();
-      DiTuan();
-    } else if (canSeePlayer) {
-      DiXien();
-      if (kit::losesSight(kit::kLineCastAndWallCling, startPoint->position().xy(), *PlayerScript, layer))
-        loseSight();
-    } else {
-      if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-        canSeePlayer = true;
-        anim->setBool("Follow", true);
-      }
-      DiTuan();
-    }
+    bosskit::watchOrChase(*this, heroAt, at.y);
   }
   runTimers();
 }
 
-void Boss1::runTimers() {
-  if (stunning && now() > stunningTime) {
-    stunning = false;
-    anim->setBool("Stunning", false);
-  }
-  if (matting && now() > mattingTime) {
-    matting = false;
-    anim->setBool("Matting", false);
-  }
-  if (BVed && !baoVeAnh && now() > timeDuocBV) bosskit::endShieldSoon(*this, thoiBVPending, BVPaticle);
-}
+void Boss1::runTimers() { bosskit::runBossTimers(*this); }
 
 void Boss1::DiTuan() {
   if (!working || attacking) {

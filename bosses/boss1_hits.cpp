@@ -1,9 +1,11 @@
 // The first boss's answers to hits, his shield and the witch's protection, his voice and his death.
 #include "bosses/boss1.h"
 #include "bosses/boss_kit.h"
+#include "bosses/boss_steps.h"
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "hero/zekri_movement_script.h"
 
 namespace game {
@@ -15,58 +17,11 @@ EffectController& board() { return *EffectController::Instance(); }
 
 void Boss1::UpdateHP() { bosskit::updateHp(hp, maxHp, hpBar); }
 
-void Boss1::Hit(Vec2 /*point*/) {
-  if (!BossActive) return;
-  if (EnemyDead) return UpdateHP();
-  if (shielded()) {
-    turnToHero();
-    return UpdateHP();
-  }
-  kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-  const bosskit::StarOutcome star = bosskit::starHit(hp, mainEvent->crit);
-  if (star.critical) mainEvent->CritHUD(object().position());
-  if (star.killed) {
-    EnemyDead = true;
-    iDied();
-  } else {
-    turnToHero();
-  }
-  UpdateHP();
-}
+void Boss1::Hit(Vec2 /*point*/) { bosskit::hitByStar(*this); }
 
-void Boss1::DashOver() {
-  if (shielded()) {
-    if (bosskit::bladeDue(timeBiChem)) board().ToeLua(object().position().xy());
-    return UpdateHP();
-  }
-  if (EnemyDead) return UpdateHP();
-  if (bosskit::bladeDue(timeBiChem)) {
-    board().ToeMau(object().position().xy());
-    hp -= 5;
-  }
-  if (hp <= 0) {
-    if (neck) board().ToeMauChem(neck);
-    if (head) head->setActive(false);
-    EnemyDead = true;
-    iDied();
-  }
-  UpdateHP();
-}
+void Boss1::DashOver() { bosskit::slashedByBlade(*this, 5); }
 
-void Boss1::HitFiDao(Ref<Object> t) {
-  if (EnemyDead) return UpdateHP();
-  if (shielded()) {
-    turnToHero();
-    return UpdateHP();
-  }
-  hp -= 5;
-  if (t) board().ToeMauFiDao(t);
-  if (hp <= 0) {
-    EnemyDead = true;
-    iDied();
-  }
-  UpdateHP();
-}
+void Boss1::HitFiDao(Ref<Object> t) { bosskit::hitByKnife(*this, t); }
 
 void Boss1::Exp() {
   if (!EnemyDead) {
@@ -109,19 +64,11 @@ void Boss1::DuaDauRaDay() { DuaDauRaDay2(); }
 
 void Boss1::DuaDauRaDay2() { PlayerScript->DauBonEmDay2(object(), Body, Body, facingRight()); }
 
-void Boss1::HitStun(float t) {
-  if (EnemyDead) return;
-  stunning = true;
-  stunningTime = now() + t;
-  anim->setBool("Stunning", true);
-  anim->fire("Stun");
-}
+void Boss1::HitStun(float t) { kit::stunFor(*this, t); }
 
 void Boss1::HitIdle() {
   kit::enterStandPhase(working, timeMaster, 1, *anim);
-  SetupTarget(object());
-  target = kit::innerPointToward(player->position().x, object().position().x, boderInL, boderInR);
-  face(target);
+  kit::turnToHeroSide(*this, true);
 }
 
 Routine Boss1::VangRa() {

@@ -139,7 +139,7 @@ class Boss2 : public Component {
 
   std::string problem() const;
 
- private:
+  // His own parts, reached by the boss steps (bosses/boss_steps.h) too.
   bool facingRight() const;
   bool shielded() const { return BVed || baoVeAnh; }
   void face(const Ref<Object>& point);

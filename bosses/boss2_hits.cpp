@@ -1,9 +1,11 @@
 // The second boss's answers to hits, his shield and the witch's protection, his death; his arrow and bomb.
 #include "bosses/boss2.h"
 #include "bosses/boss_kit.h"
+#include "bosses/boss_steps.h"
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
 
@@ -28,58 +30,11 @@ EffectController& board() { return *EffectController::Instance(); }
 
 void Boss2::UpdateHP() { bosskit::updateHp(hp, maxHp, hpBar); }
 
-void Boss2::Hit(Vec2 /*point*/) {
-  if (!BossActive) return;
-  if (EnemyDead) return UpdateHP();
-  if (shielded()) {
-    turnToHero();
-    return UpdateHP();
-  }
-  kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-  const bosskit::StarOutcome star = bosskit::starHit(hp, mainEvent->crit);
-  if (star.critical) mainEvent->CritHUD(object().position());
-  if (star.killed) {
-    EnemyDead = true;
-    iDied();
-  } else {
-    turnToHero();
-  }
-  UpdateHP();
-}
+void Boss2::Hit(Vec2 /*point*/) { bosskit::hitByStar(*this); }
 
-void Boss2::DashOver() {
-  if (shielded()) {
-    if (bosskit::bladeDue(timeBiChem)) board().ToeLua(object().position().xy());
-    return UpdateHP();
-  }
-  if (EnemyDead) return UpdateHP();
-  if (bosskit::bladeDue(timeBiChem)) {
-    board().ToeMau(object().position().xy());
-    hp -= 10;
-  }
-  if (hp <= 0) {
-    if (neck) board().ToeMauChem(neck);
-    if (head) head->setActive(false);
-    EnemyDead = true;
-    iDied();
-  }
-  UpdateHP();
-}
+void Boss2::DashOver() { bosskit::slashedByBlade(*this, 10); }
 
-void Boss2::HitFiDao(Ref<Object> t) {
-  if (EnemyDead) return UpdateHP();
-  if (shielded()) {
-    turnToHero();
-    return UpdateHP();
-  }
-  hp -= 5;
-  if (t) board().ToeMauFiDao(t);
-  if (hp <= 0) {
-    EnemyDead = true;
-    iDied();
-  }
-  UpdateHP();
-}
+void Boss2::HitFiDao(Ref<Object> t) { bosskit::hitByKnife(*this, t); }
 
 void Boss2::MatHut(Vec2 p) {
   if (EnemyDead || matting) return;
@@ -101,19 +56,11 @@ void Boss2::DuaDauRaDay() { DuaDauRaDay2(); }
 
 void Boss2::DuaDauRaDay2() { PlayerScript->DauBonEmDay2(object(), Body, Body, facingRight()); }
 
-void Boss2::HitStun(float t) {
-  if (EnemyDead) return;
-  stunning = true;
-  stunningTime = now() + t;
-  anim->setBool("Stunning", true);
-  anim->fire("Stun");
-}
+void Boss2::HitStun(float t) { kit::stunFor(*this, t); }
 
 void Boss2::HitIdle() {
   kit::enterStandPhase(working, timeMaster, 1, *anim);
-  SetupTarget(object());
-  target = kit::innerPointToward(player->position().x, object().position().x, boderInL, boderInR);
-  face(target);
+  kit::turnToHeroSide(*this, true);
 }
 
 Routine Boss2::BTh() {

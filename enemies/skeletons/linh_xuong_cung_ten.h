@@ -90,7 +90,7 @@ class LinhXuongCungTen : public Component {
   std::string tagTruocBV;  // The tag he had before a witch's shield.
   Ref<Object> muiTen;      // The arrow, copied at the gun head; its own components fly it.
 
- private:
+  // His own parts, reached by the skeleton steps (enemies/common/bone_steps.h) too.
   bool facingRight() const;
   void face(const Ref<Object>& point);
   void stopChasing();

@@ -2,7 +2,9 @@
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/bone_kit.h"
+#include "enemies/common/bone_steps.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/skeletons/linh_xuong_cung_ten.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
@@ -30,31 +32,7 @@ void LinhXuongCungTenAnimation::Ban() { mainScript->Ban(); }
 void LinhXuongCungTenAnimation::nap() { mainScript->Nap(); }
 
 void LinhXuongCungTen::onStart() {
-  mainEvent = MainEventsLog::Instance();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the skeleton stays off");
-    return setEnabled(false);
-  }
-  if (!kit::windowInsideLimits(*boderInL, *boderInR, *boderOutL, *boderOutR)) {
-    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the skeleton stays off");
-    return setEnabled(false);
-  }
-  rigidBody = object().get<platform::Body>();
-  player = PlayerScript->object();
-  target = boderInL;
-
-  MySpriteOriginalScale = MySpriteOBJ->localScale();
-  kit::turn(*MySpriteOBJ, MySpriteOriginalScale, dir, true);
-
-  timeIdle = randomFloat(minTimeIdle, maxTimeIlde);
-  timeWork = randomFloat(minTimeWork, maxTimeWork);
-  working = true;
-  timeMaster = now() + timeWork;
-  stunningTime = mattingTime = now();
-
-  khoangCach = boderInR->position().x - boderInL->position().x;
+  if (!kit::startSkeleton(*this)) return;
   hideDazzleMarks();
 }
 
@@ -62,17 +40,7 @@ void LinhXuongCungTen::onStep() {
   const Vec3 at = object().position();
   const Vec2 heroAt = player->position().xy();
 
-  if (kit::farFromHero(at.x, heroAt.x)) {
-    if (active) {
-      active = false;
-      kit::fallAsleep(rigidBody, *anim);
-    }
-    return runTimers();
-  }
-  if (!active) {
-    active = true;
-    kit::wakeUp(rigidBody, *anim);
-  }
+  if (kit::asleepFar(*this, at.x, heroAt.x)) return runTimers();
 
   if (EnemyDead || stunning || vanging || matting) return runTimers();
   if (rigidBody) rigidBody->setVelocity({});
@@ -82,33 +50,15 @@ void LinhXuongCungTen::onStep() {
     DiTuan();
   } else if (attacking) {
     // He stands while the blow runs.
-  } else if (!kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-    stopChasing();
-    DiTuan();
-  } else if (canSeePlayer) {
-    DiXien();
-    if (kit::losesSight(kit::kLineCastAndWallCling, startPoint->position().xy(), *PlayerScript, layer))
-      loseSight();
   } else {
-    if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-      canSeePlayer = true;
-      anim->setBool("Follow", true);
-    }
-    DiTuan();
+    kit::boneWatchOrChase(*this, heroAt, at.y);
   }
   runTimers();
 }
 
 void LinhXuongCungTen::runTimers() {
-  if (stunning && now() > stunningTime) {
-    stunning = false;
-    anim->setBool("Stunning", false);
-  }
-  if (matting && now() > mattingTime) {
-    matting = false;
-    anim->setBool("Matting", false);
-    hideDazzleMarks();
-  }
+  kit::stateRunsOut(stunning, stunningTime, *anim, "Stunning");
+  if (kit::stateRunsOut(matting, mattingTime, *anim, "Matting")) hideDazzleMarks();
 }
 
 void LinhXuongCungTen::hideDazzleMarks() {
@@ -171,11 +121,7 @@ void LinhXuongCungTen::Nap() {
 }
 
 // Nothing forwards a blow to him; kept for a scene that binds it.
-void LinhXuongCungTen::Chem() {
-  if (EnemyDead) return;
-  mainEvent->EnemyChemK();
-  kit::strikeHero(startPoint->position().xy(), dir, attackDistance + 1, layer);
-}
+void LinhXuongCungTen::Chem() { kit::swordBlow(*this); }
 
 // He never moves his inner points.
 void LinhXuongCungTen::SetupTarget(Ref<Object> /*centre*/) {}

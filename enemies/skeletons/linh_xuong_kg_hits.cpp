@@ -2,66 +2,28 @@
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/bone_kit.h"
+#include "enemies/common/bone_steps.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/skeletons/linh_xuong_kg.h"
 #include "hero/zekri_movement_script.h"
 
 namespace game {
 
-void LinhXuongKG::Hit(Vec2 /*point*/) {
-  if (EnemyDead) return;
-  if (BVed) return HitBack();
-  kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-  if (kit::criticalRoll(mainEvent->crit)) {
-    const Vec3 at = object().position();
-    EnemyDead = true;
-    iDied();
-    mainEvent->CritHUDX(at);
-    return;
-  }
-  if (hp < 2) {
-    EnemyDead = true;
-    return iDied();
-  }
-  --hp;
-  HitBack();
-}
+void LinhXuongKG::Hit(Vec2 /*point*/) { kit::boneHitByStar(*this); }
 
 void LinhXuongKG::HitBack() {
   kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
   turnToHero();
 }
 
-void LinhXuongKG::turnToHero() {
-  SetupTarget(object());
-  target = kit::innerPointToward(player->position().x, object().position().x, boderInL, boderInR);
-  face(target);
-}
+void LinhXuongKG::turnToHero() { kit::turnToHeroSide(*this, true); }
 
-void LinhXuongKG::DashOver() {
-  if (EnemyDead || BVed) return;
-  EnemyDead = true;
-  ChetChem = true;
-  iDied();
-}
+void LinhXuongKG::DashOver() { kit::boneSlashed(*this); }
 
-void LinhXuongKG::Exp(Vec3 point) {
-  if (EnemyDead || BVed) return;
-  EnemyDead = true;
-  ChetChem = true;
-  kit::burstAwayFrom(point.x, object().position().xy(), head);
-  iDied();
-}
+void LinhXuongKG::Exp(Vec3 point) { kit::boneBlasted(*this, point); }
 
-void LinhXuongKG::MatHut(Vec2 bdPos) {
-  if (EnemyDead || matting) return;
-  if (!kit::dashInFront(bdPos, object().position().x, facingRight())) return;
-  kit::dazzle(matting, mattingTime, 1.5f, *anim, *BieuCam);
-  if (lostTarget && PlayerScript->IsGrounded && PlayerScript->dashing) {
-    anim->setBool("Follow", false);
-    canSeePlayer = false;
-  }
-}
+void LinhXuongKG::MatHut(Vec2 bdPos) { kit::boneDazzled(*this, bdPos); }
 
 void LinhXuongKG::BatRa() {
   if (BVed || EnemyDead || loaiLinh == Linh::KhongKhien) return;
@@ -85,13 +47,7 @@ void LinhXuongKG::BaoVeAnh() { kit::takeBoneShield(BVed, tagTruocBV, object(), B
 
 void LinhXuongKG::ThoiBaoVe() { kit::dropBoneShield(BVed, tagTruocBV, object(), bvPar, parTG); }
 
-void LinhXuongKG::HitStun(float t) {
-  if (EnemyDead) return;
-  stunning = true;
-  stunningTime = now() + t;
-  anim->setBool("Stunning", true);
-  anim->fire("Stun");
-}
+void LinhXuongKG::HitStun(float t) { kit::stunFor(*this, t); }
 
 void LinhXuongKG::HitIdle() {
   kit::enterStandPhase(working, timeMaster, 1, *anim);
@@ -99,18 +55,7 @@ void LinhXuongKG::HitIdle() {
 }
 
 void LinhXuongKG::iDied() {
-  const Vec3 at = object().position();
-  PlayerScript->ZekriKilledEnemy(at);
-  anim->fire("Die");
-  anim->unfire("Attack");
-  kit::stillRemains(object(), rigidBody);
-  if (KhienColl) KhienColl->setEnabled(false);
-  if (noBom) run(Explor());
-  kit::hideParts(NeedHide);
-  kit::showBones(kit::boneRule(ChetChem, player->position().x, PlayerScript->PlayerLooksRight, at.x,
-                               EffectController::Instance()->timeToeXuongChem),
-                 Body, head);
-  object().destroy(5);
+  kit::fallAsBones(*this);
 }
 
 Routine LinhXuongKG::Explor() {

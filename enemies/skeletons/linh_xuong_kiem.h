@@ -88,7 +88,7 @@ class LinhXuongKiem : public Component {
   Ref<Object> parTG;
   std::string tagTruocBV;  // The tag he had before a witch's shield.
 
- private:
+  // His own parts, reached by the skeleton steps (enemies/common/bone_steps.h) too.
   bool facingRight() const;
   void face(const Ref<Object>& point);
   void stopChasing();

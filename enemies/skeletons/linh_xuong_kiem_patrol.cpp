@@ -1,7 +1,9 @@
 // The skeleton swordsman's start, physics step, patrol, chase, window recentring and blow.
 #include "core/main_events_log.h"
 #include "enemies/common/bone_kit.h"
+#include "enemies/common/bone_steps.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/skeletons/linh_xuong_kiem.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
@@ -29,48 +31,14 @@ COMPONENT(LinhXuongKiemAnimation) {
 void LinhXuongKiemAnimation::Chem() { mainScript->Chem(); }
 
 void LinhXuongKiem::onStart() {
-  mainEvent = MainEventsLog::Instance();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the skeleton stays off");
-    return setEnabled(false);
-  }
-  if (!kit::windowInsideLimits(*boderInL, *boderInR, *boderOutL, *boderOutR)) {
-    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the skeleton stays off");
-    return setEnabled(false);
-  }
-  rigidBody = object().get<platform::Body>();
-  player = PlayerScript->object();
-  target = boderInL;
-
-  MySpriteOriginalScale = MySpriteOBJ->localScale();
-  kit::turn(*MySpriteOBJ, MySpriteOriginalScale, dir, true);
-
-  timeIdle = randomFloat(minTimeIdle, maxTimeIlde);
-  timeWork = randomFloat(minTimeWork, maxTimeWork);
-  working = true;
-  timeMaster = now() + timeWork;
-  stunningTime = mattingTime = now();
-
-  khoangCach = boderInR->position().x - boderInL->position().x;
+  if (!kit::startSkeleton(*this)) return;
 }
 
 void LinhXuongKiem::onStep() {
   const Vec3 at = object().position();
   const Vec2 heroAt = player->position().xy();
 
-  if (kit::farFromHero(at.x, heroAt.x)) {
-    if (active) {
-      active = false;
-      kit::fallAsleep(rigidBody, *anim);
-    }
-    return runTimers();
-  }
-  if (!active) {
-    active = true;
-    kit::wakeUp(rigidBody, *anim);
-  }
+  if (kit::asleepFar(*this, at.x, heroAt.x)) return runTimers();
 
   if (EnemyDead || stunning || vanging || matting) return runTimers();
   if (rigidBody) rigidBody->setVelocity({});
@@ -80,60 +48,20 @@ void LinhXuongKiem::onStep() {
     DiTuan();
   } else if (attacking) {
     // He stands while the blow runs.
-  } else if (!kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-    stopChasing();
-    DiTuan();
-  } else if (canSeePlayer) {
-    DiXien();
-    if (kit::losesSight(kit::kLineCastAndWallCling, startPoint->position().xy(), *PlayerScript, layer))
-      loseSight();
   } else {
-    if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-      canSeePlayer = true;
-      anim->setBool("Follow", true);
-    }
-    DiTuan();
+    kit::boneWatchOrChase(*this, heroAt, at.y);
   }
   runTimers();
 }
 
 void LinhXuongKiem::runTimers() {
-  if (stunning && now() > stunningTime) {
-    stunning = false;
-    anim->setBool("Stunning", false);
-  }
-  if (matting && now() > mattingTime) {
-    matting = false;
-    anim->setBool("Matting", false);
-  }
+  kit::stateRunsOut(stunning, stunningTime, *anim, "Stunning");
+  kit::stateRunsOut(matting, mattingTime, *anim, "Matting");
 }
 
-void LinhXuongKiem::DiTuan() {
-  if (!working || attacking) {
-    if (now() > timeMaster) kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-    return;
-  }
-  kit::stepTowardX(object(), target->position().x, speed);
-  target = kit::nextInnerPoint(target, boderInL, boderInR, object().position().x, facingRight());
-  face(target);
-  if (now() > timeMaster) kit::enterStandPhase(working, timeMaster, timeIdle, *anim);
-}
+void LinhXuongKiem::DiTuan() { kit::bonePatrolStep(*this); }
 
-void LinhXuongKiem::DiXien() {
-  target = player;
-  kit::stepTowardX(object(), player->position().x, speedFollow);
-  face(target);
-  if (kit::rayMeetsHero(startPoint->position().xy(), dir, attackDistance - 0.5f, layer)) {
-    attacking = true;
-    anim->fire("Attack");
-    run(AttackCoolDown());
-  }
-  if (!working) {
-    working = true;
-    anim->setBool("Idle", false);
-  }
-  timeMaster = now() + timeWork;
-}
+void LinhXuongKiem::DiXien() { kit::silentChaseStep(*this); }
 
 Routine LinhXuongKiem::AttackCoolDown() {
   co_await waitSeconds(attackingTime);
@@ -141,11 +69,7 @@ Routine LinhXuongKiem::AttackCoolDown() {
 }
 
 // Bones that are still falling may reach the blow's event; the dead strike nobody.
-void LinhXuongKiem::Chem() {
-  if (EnemyDead) return;
-  mainEvent->EnemyChemK();
-  kit::strikeHero(startPoint->position().xy(), dir, attackDistance + 1, layer);
-}
+void LinhXuongKiem::Chem() { kit::swordBlow(*this); }
 
 void LinhXuongKiem::SetupTarget(Ref<Object> centre) {
   kit::recentreWindow(*boderInL, *boderInR, *boderOutL, *boderOutR, centre->position().x, khoangCach,

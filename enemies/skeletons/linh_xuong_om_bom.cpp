@@ -2,7 +2,9 @@
 #include "core/main_events_log.h"
 #include "enemies/common/bomb_kit.h"
 #include "enemies/common/bone_kit.h"
+#include "enemies/common/bone_steps.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/skeletons/linh_xuong_om_bom.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
@@ -30,31 +32,7 @@ COMPONENT(LinhXuongOmBomAnimation) {
 void LinhXuongOmBomAnimation::TuNo() { linh->AttackNo(); }
 
 void LinhXuongOmBom::onStart() {
-  mainEvent = MainEventsLog::Instance();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the skeleton stays off");
-    return setEnabled(false);
-  }
-  if (!kit::windowInsideLimits(*boderInL, *boderInR, *boderOutL, *boderOutR)) {
-    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the skeleton stays off");
-    return setEnabled(false);
-  }
-  rigidBody = object().get<platform::Body>();
-  player = PlayerScript->object();
-  target = boderInL;
-
-  MySpriteOriginalScale = MySpriteOBJ->localScale();
-  kit::turn(*MySpriteOBJ, MySpriteOriginalScale, dir, true);
-
-  timeIdle = randomFloat(minTimeIdle, maxTimeIlde);
-  timeWork = randomFloat(minTimeWork, maxTimeWork);
-  working = true;
-  timeMaster = now() + timeWork;
-  stunningTime = mattingTime = now();
-
-  khoangCach = boderInR->position().x - boderInL->position().x;
+  if (!kit::startSkeleton(*this)) return;
 
   if (!quaBom->get<platform::Body>())
     logError(whereabouts(), ": \"quaBom\" has no body to throw; the bomb will drop where he dies");
@@ -66,17 +44,7 @@ void LinhXuongOmBom::onStep() {
   const Vec3 at = object().position();
   const Vec2 heroAt = player->position().xy();
 
-  if (kit::farFromHero(at.x, heroAt.x)) {
-    if (active) {
-      active = false;
-      kit::fallAsleep(rigidBody, *anim);
-    }
-    return runTimers();
-  }
-  if (!active) {
-    active = true;
-    kit::wakeUp(rigidBody, *anim);
-  }
+  if (kit::asleepFar(*this, at.x, heroAt.x)) return runTimers();
 
   if (EnemyDead || stunning || vanging || matting) return runTimers();
   if (rigidBody) rigidBody->setVelocity({});
@@ -86,71 +54,27 @@ void LinhXuongOmBom::onStep() {
     DiTuan();
   } else if (attacking) {
     // He stands while the blow runs.
-  } else if (!kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-    stopChasing();
-    DiTuan();
-  } else if (canSeePlayer) {
-    DiXien();
-    if (kit::losesSight(kit::kLineCastAndWallCling, startPoint->position().xy(), *PlayerScript, layer))
-      loseSight();
   } else {
-    if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-      canSeePlayer = true;
-      anim->setBool("Follow", true);
-    }
-    DiTuan();
+    kit::boneWatchOrChase(*this, heroAt, at.y);
   }
   runTimers();
 }
 
 void LinhXuongOmBom::runTimers() {
-  if (stunning && now() > stunningTime) {
-    stunning = false;
-    anim->setBool("Stunning", false);
-  }
-  if (matting && now() > mattingTime) {
-    matting = false;
-    anim->setBool("Matting", false);
-  }
+  kit::stateRunsOut(stunning, stunningTime, *anim, "Stunning");
+  kit::stateRunsOut(matting, mattingTime, *anim, "Matting");
 }
 
-void LinhXuongOmBom::DiTuan() {
-  if (!working || attacking) {
-    if (now() > timeMaster) kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-    return;
-  }
-  kit::stepTowardX(object(), target->position().x, speed);
-  target = kit::nextInnerPoint(target, boderInL, boderInR, object().position().x, facingRight());
-  face(target);
-  if (now() > timeMaster) kit::enterStandPhase(working, timeMaster, timeIdle, *anim);
-}
+void LinhXuongOmBom::DiTuan() { kit::bonePatrolStep(*this); }
 
-void LinhXuongOmBom::DiXien() {
-  target = player;
-  kit::stepTowardX(object(), player->position().x, speedFollow);
-  face(target);
-  if (kit::rayMeetsHero(startPoint->position().xy(), dir, attackDistance - 0.5f, layer)) {
-    attacking = true;
-    anim->fire("Attack");
-    run(AttackCoolDown());
-  }
-  if (!working) {
-    working = true;
-    anim->setBool("Idle", false);
-  }
-  timeMaster = now() + timeWork;
-}
+void LinhXuongOmBom::DiXien() { kit::silentChaseStep(*this); }
 
 Routine LinhXuongOmBom::AttackCoolDown() {
   co_await waitSeconds(attackingTime);
   attacking = false;
 }
 
-void LinhXuongOmBom::Chem() {
-  if (EnemyDead) return;
-  mainEvent->EnemyChemK();
-  kit::strikeHero(startPoint->position().xy(), dir, attackDistance + 1, layer);
-}
+void LinhXuongOmBom::Chem() { kit::swordBlow(*this); }
 
 // Everything within the radius hears "Exp", he too; no knock-down ring.
 void LinhXuongOmBom::AttackNo() { kit::selfBlast(noChua, object().position().xy(), ExplorRadius); }

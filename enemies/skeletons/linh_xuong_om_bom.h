@@ -90,7 +90,7 @@ class LinhXuongOmBom : public Component {
   Ref<Object> parTG;
   std::string tagTruocBV;
 
- private:
+  // His own parts, reached by the skeleton steps (enemies/common/bone_steps.h) too.
   bool facingRight() const;
   void face(const Ref<Object>& point);
   void stopChasing();

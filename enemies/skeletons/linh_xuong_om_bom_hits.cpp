@@ -3,41 +3,22 @@
 #include "core/main_events_log.h"
 #include "enemies/common/bomb_kit.h"
 #include "enemies/common/bone_kit.h"
+#include "enemies/common/bone_steps.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/skeletons/linh_xuong_om_bom.h"
 #include "hero/zekri_movement_script.h"
 
 namespace game {
 
-void LinhXuongOmBom::Hit(Vec2 /*point*/) {
-  if (EnemyDead) return;
-  if (BVed) return HitBack();
-  kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-  if (kit::criticalRoll(mainEvent->crit)) {
-    const Vec3 at = object().position();
-    EnemyDead = true;
-    iDied();
-    mainEvent->CritHUDX(at);
-    return;
-  }
-  if (hp < 2) {
-    EnemyDead = true;
-    return iDied();
-  }
-  --hp;
-  HitBack();
-}
+void LinhXuongOmBom::Hit(Vec2 /*point*/) { kit::boneHitByStar(*this); }
 
 void LinhXuongOmBom::HitBack() {
   kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
   turnToHero();
 }
 
-void LinhXuongOmBom::turnToHero() {
-  SetupTarget(object());
-  target = kit::innerPointToward(player->position().x, object().position().x, boderInL, boderInR);
-  face(target);
-}
+void LinhXuongOmBom::turnToHero() { kit::turnToHeroSide(*this, true); }
 
 // Two bone effects at once: by the hero's facing here, then the collapse away from him at death.
 void LinhXuongOmBom::DashOver() {
@@ -50,13 +31,7 @@ void LinhXuongOmBom::DashOver() {
   iDied();
 }
 
-void LinhXuongOmBom::Exp(Vec3 point) {
-  if (EnemyDead || BVed) return;
-  EnemyDead = true;
-  ChetChem = true;
-  kit::burstAwayFrom(point.x, object().position().xy(), head);
-  iDied();
-}
+void LinhXuongOmBom::Exp(Vec3 point) { kit::boneBlasted(*this, point); }
 
 // He is never dazzled.
 void LinhXuongOmBom::MatHut(Vec2 /*bdPos*/) {}
@@ -91,13 +66,7 @@ void LinhXuongOmBom::BaoVeAnh() { kit::takeBoneShield(BVed, tagTruocBV, object()
 
 void LinhXuongOmBom::ThoiBaoVe() { kit::dropBoneShield(BVed, tagTruocBV, object(), bvPar, parTG); }
 
-void LinhXuongOmBom::HitStun(float t) {
-  if (EnemyDead) return;
-  stunning = true;
-  stunningTime = now() + t;
-  anim->setBool("Stunning", true);
-  anim->fire("Stun");
-}
+void LinhXuongOmBom::HitStun(float t) { kit::stunFor(*this, t); }
 
 void LinhXuongOmBom::HitIdle() {
   kit::enterStandPhase(working, timeMaster, 1, *anim);

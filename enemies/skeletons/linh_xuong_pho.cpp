@@ -2,8 +2,10 @@
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/bone_kit.h"
+#include "enemies/common/bone_steps.h"
 #include "enemies/common/dormant_kit.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/skeletons/linh_xuong_pho.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
@@ -53,31 +55,7 @@ std::string LinhXuongPho::problem() const {
 }
 
 void LinhXuongPho::onStart() {
-  mainEvent = MainEventsLog::Instance();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the skeleton stays off");
-    return setEnabled(false);
-  }
-  if (!kit::windowInsideLimits(*boderInL, *boderInR, *boderOutL, *boderOutR)) {
-    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the skeleton stays off");
-    return setEnabled(false);
-  }
-  rigidBody = object().get<platform::Body>();
-  player = PlayerScript->object();
-  target = boderInL;
-
-  MySpriteOriginalScale = MySpriteOBJ->localScale();
-  kit::turn(*MySpriteOBJ, MySpriteOriginalScale, dir, true);
-
-  timeIdle = randomFloat(minTimeIdle, maxTimeIlde);
-  timeWork = randomFloat(minTimeWork, maxTimeWork);
-  working = true;
-  timeMaster = now() + timeWork;
-  stunningTime = mattingTime = now();
-
-  khoangCach = boderInR->position().x - boderInL->position().x;
+  if (!kit::startSkeleton(*this)) return;
 
   kit::lieDormant(object(), rigidBody, col2);
 }
@@ -116,44 +94,18 @@ void LinhXuongPho::onStep() {
     DiTuan();
   } else if (attacking) {
     // He stands while the blow runs.
-  } else if (!kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-    stopChasing();
-    DiTuan();
-  } else if (canSeePlayer) {
-    DiXien();
-    if (kit::losesSight(kit::kLineCastAndWallCling, startPoint->position().xy(), *PlayerScript, layer))
-      loseSight();
   } else {
-    if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-      canSeePlayer = true;
-      anim->setBool("Follow", true);
-    }
-    DiTuan();
+    kit::boneWatchOrChase(*this, heroAt, at.y);
   }
   runTimers();
 }
 
 void LinhXuongPho::runTimers() {
-  if (stunning && now() > stunningTime) {
-    stunning = false;
-    anim->setBool("Stunning", false);
-  }
-  if (matting && now() > mattingTime) {
-    matting = false;
-    anim->setBool("Matting", false);
-  }
+  kit::stateRunsOut(stunning, stunningTime, *anim, "Stunning");
+  kit::stateRunsOut(matting, mattingTime, *anim, "Matting");
 }
 
-void LinhXuongPho::DiTuan() {
-  if (!working || attacking) {
-    if (now() > timeMaster) kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-    return;
-  }
-  kit::stepTowardX(object(), target->position().x, speed);
-  target = kit::nextInnerPoint(target, boderInL, boderInR, object().position().x, facingRight());
-  face(target);
-  if (now() > timeMaster) kit::enterStandPhase(working, timeMaster, timeIdle, *anim);
-}
+void LinhXuongPho::DiTuan() { kit::bonePatrolStep(*this); }
 
 void LinhXuongPho::DiXien() {
   target = player;

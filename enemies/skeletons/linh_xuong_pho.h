@@ -99,7 +99,7 @@ class LinhXuongPho : public Component {
   Ref<Object> parTG;
   std::string tagTruocBV;
 
- private:
+  // His own parts, reached by the skeleton steps (enemies/common/bone_steps.h) too.
   bool facingRight() const;
   void face(const Ref<Object>& point);
   void faceHero();

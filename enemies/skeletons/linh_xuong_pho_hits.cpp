@@ -2,56 +2,26 @@
 #include "core/effect_controller.h"
 #include "core/main_events_log.h"
 #include "enemies/common/bone_kit.h"
+#include "enemies/common/bone_steps.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/skeletons/linh_xuong_pho.h"
 #include "hero/zekri_movement_script.h"
 
 namespace game {
 
-void LinhXuongPho::Hit(Vec2 /*point*/) {
-  if (EnemyDead) return;
-  if (BVed) return HitBack();
-  kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-  if (kit::criticalRoll(mainEvent->crit)) {
-    const Vec3 at = object().position();
-    EnemyDead = true;
-    iDied();
-    mainEvent->CritHUDX(at);
-    return;
-  }
-  if (hp < 2) {
-    EnemyDead = true;
-    return iDied();
-  }
-  --hp;
-  HitBack();
-}
+void LinhXuongPho::Hit(Vec2 /*point*/) { kit::boneHitByStar(*this); }
 
 void LinhXuongPho::HitBack() {
   kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
   turnToHero();
 }
 
-void LinhXuongPho::turnToHero() {
-  SetupTarget(object());
-  target = kit::innerPointToward(player->position().x, object().position().x, boderInL, boderInR);
-  face(target);
-}
+void LinhXuongPho::turnToHero() { kit::turnToHeroSide(*this, true); }
 
-void LinhXuongPho::DashOver() {
-  if (EnemyDead || BVed) return;
-  EnemyDead = true;
-  ChetChem = true;
-  iDied();
-}
+void LinhXuongPho::DashOver() { kit::boneSlashed(*this); }
 
-void LinhXuongPho::Exp(Vec3 point) {
-  if (EnemyDead || BVed) return;
-  EnemyDead = true;
-  ChetChem = true;
-  kit::burstAwayFrom(point.x, object().position().xy(), head);
-  iDied();
-}
+void LinhXuongPho::Exp(Vec3 point) { kit::boneBlasted(*this, point); }
 
 // He is never dazzled.
 void LinhXuongPho::MatHut(Vec2 /*bdPos*/) {}
@@ -85,13 +55,7 @@ void LinhXuongPho::BaoVeAnh() { kit::takeBoneShield(BVed, tagTruocBV, object(), 
 
 void LinhXuongPho::ThoiBaoVe() { kit::dropBoneShield(BVed, tagTruocBV, object(), bvPar, parTG); }
 
-void LinhXuongPho::HitStun(float t) {
-  if (EnemyDead) return;
-  stunning = true;
-  stunningTime = now() + t;
-  anim->setBool("Stunning", true);
-  anim->fire("Stun");
-}
+void LinhXuongPho::HitStun(float t) { kit::stunFor(*this, t); }
 
 void LinhXuongPho::HitIdle() {
   kit::enterStandPhase(working, timeMaster, 1, *anim);
@@ -99,18 +63,7 @@ void LinhXuongPho::HitIdle() {
 }
 
 void LinhXuongPho::iDied() {
-  const Vec3 at = object().position();
-  PlayerScript->ZekriKilledEnemy(at);
-  anim->fire("Die");
-  anim->unfire("Attack");
-  kit::stillRemains(object(), rigidBody);
-  if (KhienColl) KhienColl->setEnabled(false);
-  if (noBom) run(Explor());
-  kit::hideParts(NeedHide);
-  kit::showBones(kit::boneRule(ChetChem, player->position().x, PlayerScript->PlayerLooksRight, at.x,
-                               EffectController::Instance()->timeToeXuongChem),
-                 Body, head);
-  object().destroy(5);
+  kit::fallAsBones(*this);
 }
 
 Routine LinhXuongPho::Explor() {

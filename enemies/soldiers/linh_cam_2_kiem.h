@@ -101,7 +101,7 @@ class LinhCam2Kiem : public Component {
   float keuTime = 0;
   bool thankinh = false;  // A crazed voice.
 
- private:
+  // His own parts, reached by the soldier steps (enemies/common/soldier_steps.h) too.
   friend struct LinhCam2KiemDescription;
 
   bool facingRight() const;

@@ -46,7 +46,7 @@ class LinhCamKiem : public Component {
   float attackingTime = 2;
   bool active = true;  // Awake.
 
- private:
+  // His own parts, reached by the old guards' steps (enemies/common/old_guard_steps.h) too.
   friend struct LinhCamKiemDescription;
 
   void face(const Ref<Object>& point);

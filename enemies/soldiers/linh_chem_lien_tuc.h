@@ -111,7 +111,7 @@ class LinhChemLienTuc : public Component {
   float keuTime = 0;
   bool thankinh = false;  // A crazed voice.
 
- private:
+  // His own parts, reached by the soldier steps (enemies/common/soldier_steps.h) too.
   friend struct LinhChemLienTucDescription;
 
   bool facingRight() const;

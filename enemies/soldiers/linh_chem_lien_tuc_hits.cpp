@@ -6,69 +6,21 @@
 #include "core/health_bar.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/soldiers/linh_chem_lien_tuc.h"
 #include "hero/zekri_movement_script.h"
 
 namespace game {
-namespace {
 
-EffectController& board() { return *EffectController::Instance(); }
+void LinhChemLienTuc::Hit(Vec2 /*point*/) { kit::hitByStar(*this); }
 
-}  // namespace
+void LinhChemLienTuc::HitFiDao(Ref<Object> point) { kit::hitByKnife(*this, point); }
 
-void LinhChemLienTuc::Hit(Vec2 /*point*/) {
-  if (EnemyDead) return;
-  if (BVed) return HitBack();
-  kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-  if (kit::criticalRoll(mainEvent->crit)) {
-    const Vec3 at = object().position();
-    EnemyDead = true;
-    iDied();
-    mainEvent->CritHUD(at);
-    return;
-  }
-  if (hp < 2) {
-    EnemyDead = true;
-    return iDied();
-  }
-  --hp;
-  if (hbar) hbar->UpdateBar(hp);
-  HitBack();
-}
-
-void LinhChemLienTuc::HitFiDao(Ref<Object> point) {
-  if (EnemyDead) return;
-  if (BVed) return HitBack();
-  hp -= 5;
-  if (hbar) hbar->UpdateBar(hp);
-  if (point) board().ToeMauFiDao(point);
-  if (hp <= 0) {
-    EnemyDead = true;
-    iDied();
-  }
-}
-
-void LinhChemLienTuc::DashOver() {
-  if (EnemyDead || BVed) return;
-  if (kit::swordDamageDue(timeBiChem, 0.35f)) {
-    board().ToeMau(object().position().xy());
-    hp -= dashDamage;
-    if (hbar) hbar->UpdateBar(hp);
-  }
-  if (hp > 0) return;
-  if (neck) board().ToeMauChem(neck);
-  if (head) head->setActive(false);
-  EnemyDead = true;
-  ZekriMovementScript::Instance()->ResetDashCoolDown();
-  iDied();
-}
+void LinhChemLienTuc::DashOver() { kit::slashedByDash(*this); }
 
 void LinhChemLienTuc::MatHut(Vec2 point) {
-  if (EnemyDead || matting) return;
-  if (!kit::dashInFront(point, object().position().x, facingRight())) return;
-  kit::dazzle(matting, mattingTime, 1.5f, *anim, *BieuCam);
-  attacking = loning = false;  // A pending cool-down still brings the box and the tag back.
-  if (lostTarget && PlayerScript->IsGrounded && PlayerScript->dashing) stopChasing();
+  // A pending cool-down still brings the box and the tag back.
+  if (kit::dazzledByDash(*this, point)) attacking = loning = false;
 }
 
 void LinhChemLienTuc::BatRa() {
@@ -95,38 +47,19 @@ Routine LinhChemLienTuc::BTh() {
   anim->setBool("Vanging", false);
 }
 
-void LinhChemLienTuc::Exp() {
-  if (EnemyDead && ChetNo) return;
-  if (EnemyDead) return kit::gibCorpse(object(), hbar, Body);
-  if (BVed) return;
-  kit::hideBar(hbar);
-  EnemyDead = true;
-  ChetNo = true;
-  board().ToeMau(object().position().xy());
-  iDied();
-}
+void LinhChemLienTuc::Exp() { kit::caughtInBlast(*this); }
 
 void LinhChemLienTuc::HitBack() {
   Keu1Tieng();
   kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-  SetupTarget(object());
-  target = kit::innerPointToward(player->position().x, object().position().x, boderInL, boderInR);
-  face(target);
+  kit::turnToHeroSide(*this, true);
 }
 
-void LinhChemLienTuc::HitStun(float t) {
-  if (EnemyDead) return;
-  stunning = true;
-  stunningTime = now() + t;
-  anim->setBool("Stunning", true);
-  anim->fire("Stun");
-}
+void LinhChemLienTuc::HitStun(float t) { kit::stunFor(*this, t); }
 
 void LinhChemLienTuc::HitIdle() {
   kit::enterStandPhase(working, timeMaster, 1, *anim);
-  SetupTarget(object());
-  target = kit::innerPointToward(player->position().x, object().position().x, boderInL, boderInR);
-  face(target);
+  kit::turnToHeroSide(*this, true);
 }
 
 void LinhChemLienTuc::BaoVeAnh() { kit::takeWitchShield(BVed, object(), BvParticle, bvPar, parTG); }
@@ -146,26 +79,14 @@ void LinhChemLienTuc::XuyenTamTien() {
 }
 
 void LinhChemLienTuc::iDied() {
-  hp = 0;
-  if (hbar) hbar->UpdateBar(0);
+  if (kit::blownToPieces(*this)) return;
   const Vec3 at = object().position();
-  if (ChetNo) {
-    board().ToeThit(Body ? Body->position().xy() : at.xy());
-    PlayerScript->ZekriKilledEnemy(at);
-    KeuNoBom();
-    return object().destroy();
-  }
   PlayerScript->ZekriKilledEnemy(at);
   chetdash = true;  // Every death but a blast counts as a sword kill.
   mainEvent->RoiTuiTien(at, chetdash);
   KeuGiayChet();
-  anim->fire("Die");
-  anim->unfire("Attack");
+  kit::fallDead(*this);
   if (Weapon) Weapon->setActive(false);
-  kit::leaveCorpse(object(), rigidBody, box, circle);
-  if (KhienColl) KhienColl->setEnabled(false);
-  if (noBom) run(Explor());
-  object().destroy(5);
 }
 
 Routine LinhChemLienTuc::Explor() {
@@ -173,20 +94,10 @@ Routine LinhChemLienTuc::Explor() {
   kit::blast(object().position().xy(), ExplorRadius);
 }
 
-void LinhChemLienTuc::Keu1Tieng() {
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS) bank->Keu1Tieng(audioS, thankinh);
-}
+void LinhChemLienTuc::Keu1Tieng() { kit::cry(*this, &AudioEnemy::Keu1Tieng); }
 
-void LinhChemLienTuc::KeuGiayChet() {
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS)
-    bank->KeuGiayChet(audioS, thankinh, chetdash);
-}
+void LinhChemLienTuc::KeuGiayChet() { kit::cry(*this, &AudioEnemy::KeuGiayChet, chetdash); }
 
-void LinhChemLienTuc::KeuNoBom() {
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS) bank->KeuNoBom(audioS, thankinh);
-}
+void LinhChemLienTuc::KeuNoBom() { kit::cry(*this, &AudioEnemy::KeuNoBom); }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/sound_picks.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/soldier_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/soldiers/linh_chem_lien_tuc.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
@@ -47,41 +48,7 @@ void LinhChemLienTucAnimation::Xoet() {
 void LinhChemLienTucAnimation::Chem() { linhScript->Chem(); }
 
 void LinhChemLienTuc::onStart() {
-  mainEvent = MainEventsLog::Instance();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the soldier stays off");
-    return setEnabled(false);
-  }
-  if (boderInL->position().x > boderInR->position().x ||
-      boderInL->position().x < boderOutL->position().x || boderInR->position().x > boderOutR->position().x) {
-    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the soldier stays off");
-    return setEnabled(false);
-  }
-  rigidBody = object().get<platform::Body>();
-  box = object().get<BoxShape>();
-  circle = object().get<CircleShape>();
-
-  player = PlayerScript->object();
-  target = boderInL;
-
-  MySpriteOriginalScale = MySpriteOBJ->localScale();
-  kit::turn(*MySpriteOBJ, MySpriteOriginalScale, dir, true);
-
-  timeIdle = randomFloat(minTimeIdle, maxTimeIlde);
-  timeWork = randomFloat(minTimeWork, maxTimeWork);
-  working = true;
-  timeMaster = now() + timeWork;
-  stunningTime = mattingTime = now();
-
-  khoangCach = boderInR->position().x - boderInL->position().x;
-
-  matCheo = kit::iconAt(mainEvent->MatCheo, *BieuCam);
-  if (matCheo) matCheo->setActive(false);
-  matcheohien = false;
-
-  if (noBom) kit::iconAt(mainEvent->NoBomIcon, *BieuCam);
+  if (!kit::startSoldier(*this)) return;
 
   hbar = object().get<HealthBar>();
 }
@@ -90,45 +57,15 @@ void LinhChemLienTuc::onStep() {
   const Vec3 at = object().position();
   const Vec2 heroAt = player->position().xy();
 
-  if (kit::farFromHero(at.x, heroAt.x)) {
-    if (active) {
-      active = false;
-      kit::fallAsleep(rigidBody, *anim);
-    }
-    return runTimers();
-  }
-  if (!active) {
-    active = true;
-    kit::wakeUp(rigidBody, *anim);
-  }
+  if (kit::asleepFar(*this, at.x, heroAt.x)) return runTimers();
 
   if (EnemyDead || stunning || vanging || matting) return runTimers();
   if (rigidBody) rigidBody->setVelocity({});
 
-  if (PlayerScript->isTransing && !matThan) {
-    if (canSeePlayer) stopChasing();
-    DiTuan();
-    if (!matcheohien) showDisguiseIcon(true);
-    return runTimers();
-  }
+  if (kit::fooledByDisguise(*this)) return runTimers();
 
   if (!attacking) {
-    if (kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-      if (canSeePlayer) {
-        DiXien();
-        if (kit::losesSight(kit::kLineCastAndWallCling, startPoint->position().xy(), *PlayerScript, layer))
-          loseSight();
-      } else {
-        if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-          canSeePlayer = true;
-          anim->setBool("Follow", true);
-        }
-        DiTuan();
-      }
-    } else {
-      if (canSeePlayer) stopChasing();
-      DiTuan();
-    }
+    kit::watchOrChase(*this, heroAt, at.y);
   } else if (loning) {
     if (!kit::kickStep(object(), kickFame, KickPos->position(), KickSpeed, facingRight(), boderOutL->position().x,
                        boderOutR->position().x))
@@ -140,27 +77,11 @@ void LinhChemLienTuc::onStep() {
 }
 
 void LinhChemLienTuc::runTimers() {
-  if (stunning && now() > stunningTime) {
-    stunning = false;
-    anim->setBool("Stunning", false);
-  }
-  if (matting && now() > mattingTime) {
-    matting = false;
-    anim->setBool("Matting", false);
-  }
+  kit::stateRunsOut(stunning, stunningTime, *anim, "Stunning");
+  kit::stateRunsOut(matting, mattingTime, *anim, "Matting");
 }
 
-void LinhChemLienTuc::DiTuan() {
-  if (!working || attacking) {
-    if (now() > timeMaster) kit::enterWalkPhase(working, timeMaster, timeWork, *anim);
-    return;
-  }
-  if (!target) target = kit::nextInnerPoint(target, boderInL, boderInR, object().position().x, facingRight());
-  kit::stepTowardX(object(), target->position().x, speed);
-  target = kit::nextInnerPoint(target, boderInL, boderInR, object().position().x, facingRight());
-  face(target);
-  if (now() > timeMaster) kit::enterStandPhase(working, timeMaster, timeIdle, *anim);
-}
+void LinhChemLienTuc::DiTuan() { kit::patrolStep(*this, timeWork, timeIdle); }
 
 // No cry here: the roll cries.
 void LinhChemLienTuc::DiXien() {
@@ -212,20 +133,14 @@ Routine LinhChemLienTuc::AttackCoolDown(float t) {
 void LinhChemLienTuc::ChemSauLon() { face(player); }
 
 // A corpse's attack animation may still reach its event; the dead strike nobody.
-void LinhChemLienTuc::Chem() {
-  if (EnemyDead) return;
-  mainEvent->EnemyChemK();
-  kit::strikeHero(startPoint->position().xy(), dir, attackDistance + 1, layer);
-}
+void LinhChemLienTuc::Chem() { kit::swordBlow(*this); }
 
 void LinhChemLienTuc::SetupTarget(Ref<Object> centre) {
   kit::recentreWindow(*boderInL, *boderInR, *boderOutL, *boderOutR, centre->position().x, khoangCach);
 }
 
 void LinhChemLienTuc::KeuAtt() {
-  if (!kit::cryDue(keuTime, 7)) return;
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS) bank->KeuAttNormal(audioS, thankinh);
+  if (kit::cryDue(keuTime, 7)) kit::cry(*this, &AudioEnemy::KeuAttNormal);
 }
 
 void LinhChemLienTuc::GetAudioSource() {

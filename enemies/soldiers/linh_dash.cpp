@@ -6,6 +6,8 @@
 #include "enemies/common/bone_kit.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/old_guard_kit.h"
+#include "enemies/common/old_guard_steps.h"
+#include "enemies/common/soldier_steps.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
 
@@ -26,48 +28,12 @@ COMPONENT(LinhDashAnimator) {
 
 void LinhDashAnimator::Chem() { mainScript->Chem(); }
 
-namespace {
-
-// A line cast and a grounded dashing hero lose him; a wall cling does not.
-constexpr kit::SightLoss kOldSight{.lineCast = true,
-                                   .dashing = kit::SightLoss::Dashing::LostWhenGrounded,
-                                   .wallClingLoses = false};
-
-}  // namespace
-
-void LinhDash::onStart() {
-  mainEvent = kit::hubByTag();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no hub tagged \"MainEventLog\" with a hero (\"ZekriMovScript\"); the guard stays off");
-    return setEnabled(false);
-  }
-  if (!kit::windowInsideLimits(*boderInL, *boderInR, *boderOutL, *boderOutR)) {
-    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the guard stays off");
-    return setEnabled(false);
-  }
-  rigidBody = object().get<platform::Body>();
-  player = PlayerScript->object();
-  target = boderInL;
-  MySpriteOriginalScale = MySpriteOBJ->localScale();
-  kit::turn(*MySpriteOBJ, MySpriteOriginalScale, dir, true);
-}
+void LinhDash::onStart() { kit::startOldGuard(*this); }
 
 void LinhDash::onStep() {
   const Vec3 at = object().position();
   const Vec2 heroAt = player->position().xy();
-  if (kit::farFromHero(at.x, heroAt.x)) {
-    if (active) {
-      active = false;
-      kit::fallAsleep(rigidBody, *anim);
-    }
-    return;
-  }
-  if (!active) {
-    active = true;
-    kit::wakeUp(rigidBody, *anim);
-  }
+  if (kit::asleepFar(*this, at.x, heroAt.x)) return;
   if (rigidBody) rigidBody->setVelocity({});
   if (EnemyDead) return;
 
@@ -79,39 +45,12 @@ void LinhDash::onStep() {
     if (canSeePlayer) stopChasing();
     return DiTuan();
   }
-  if (kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-    if (canSeePlayer) {
-      DiXien();
-      if (kit::losesSight(kOldSight, startPoint->position().xy(), *PlayerScript, layer)) stopChasing();
-    } else {
-      if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-        canSeePlayer = true;
-        anim->setBool("Follow", true);
-      }
-      DiTuan();
-    }
-  } else {
-    if (canSeePlayer) stopChasing();
-    DiTuan();
-  }
+  kit::watchOrChaseOld(*this, heroAt, at.y);
 }
 
-void LinhDash::DiTuan() {
-  kit::stepTowardX(object(), target->position().x, speed);
-  target = kit::nextInnerPoint(target, boderInL, boderInR, object().position().x, kit::facesRight(*MySpriteOBJ));
-  face(target);
-}
+void LinhDash::DiTuan() { kit::oldPatrolStep(*this); }
 
-void LinhDash::DiXien() {
-  target = player;
-  kit::stepTowardX(object(), player->position().x, speedFollow);
-  face(target);
-  if (kit::rayMeetsHero(startPoint->position().xy(), dir, attackDistance - 0.5f, layer)) {
-    attacking = true;
-    anim->fire("Attack");
-    run(AttackCoolDown());
-  }
-}
+void LinhDash::DiXien() { kit::oldChaseStep(*this); }
 
 Routine LinhDash::AttackCoolDown() {
   co_await waitSeconds(attackingTime);
@@ -149,12 +88,7 @@ void LinhDash::DashOver() {
 
 void LinhDash::Exp() { DashOver(); }
 
-void LinhDash::iDied() {
-  PlayerScript->ZekriKilledEnemy(object().position());
-  anim->fire("Die");
-  kit::stillRemains(object(), rigidBody);
-  object().destroy(3);
-}
+void LinhDash::iDied() { kit::fallAsRemains(*this); }
 
 void LinhDash::face(const Ref<Object>& point) {
   kit::faceToward(*MySpriteOBJ, MySpriteOriginalScale, dir, object().position().x, point->position().x);

@@ -46,7 +46,7 @@ class LinhDash : public Component {
   float attackingTime = 2;
   bool active = true;  // Awake.
 
- private:
+  // His own parts, reached by the old guards' steps (enemies/common/old_guard_steps.h) too.
   friend struct LinhDashDescription;
 
   void face(const Ref<Object>& point);

@@ -97,12 +97,13 @@ class LinhGacCungTen : public Component {
   float keuTime = 0;
   bool thankinh = false;  // A crazed voice.
 
- private:
+  // His own parts, reached by the soldier steps (enemies/common/soldier_steps.h) too.
   friend struct LinhGacCungTenDescription;
 
   bool facingRight() const;
   void face(const Ref<Object>& point);
   void stopChasing();
+  void loseSight();
   void showDisguiseIcon(bool shown);
   void runTimers();
   void hideMarks();

@@ -96,7 +96,7 @@ class LinhGacKG2 : public Component {
   float keuTime = 0;
   bool thankinh = false;  // A crazed voice.
 
- private:
+  // His own parts, reached by the soldier steps (enemies/common/soldier_steps.h) too.
   friend struct LinhGacKG2Description;
 
   bool facingRight() const;

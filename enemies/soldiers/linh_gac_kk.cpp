@@ -7,6 +7,7 @@
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/soldier_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/common/sweep_kit.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
@@ -61,17 +62,7 @@ void LinhGacKK::onStep() {
   const Vec3 at = object().position();
   const Vec2 heroAt = player->position().xy();
 
-  if (kit::farFromHero(at.x, heroAt.x)) {
-    if (active) {
-      active = false;
-      kit::fallAsleep(rigidBody, *anim);
-    }
-    return;
-  }
-  if (!active) {
-    active = true;
-    kit::wakeUp(rigidBody, *anim);
-  }
+  if (kit::asleepFar(*this, at.x, heroAt.x)) return;
 
   // All his walking moves the position, dead and dazzled included.
   if (rigidBody) rigidBody->setVelocity({});

@@ -86,7 +86,7 @@ class LinhGacKK : public Component {
   bool thankinh = false;  // A crazed voice.
   float TimeToAtt = 0;    // The contact ray cuts only after this time.
 
- private:
+  // His own parts, reached by the soldier steps (enemies/common/soldier_steps.h) too.
   bool facingRight() const;
   void face(const Ref<Object>& point);
   void stopChasing();

@@ -6,6 +6,7 @@
 #include "core/health_bar.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/soldiers/linh_gac_kk.h"
 #include "hero/zekri_movement_script.h"
 
@@ -56,38 +57,11 @@ void LinhGacKK::HitFiDao(Ref<Object> point) {
   }
 }
 
-void LinhGacKK::DashOver() {
-  if (EnemyDead || BVed) return;
-  if (kit::swordDamageDue(timeBiChem, 0.35f)) {
-    board().ToeMau(object().position().xy());
-    hp -= dashDamage;
-    if (hbar) hbar->UpdateBar(hp);
-  }
-  if (hp > 0) return;
-  if (neck) board().ToeMauChem(neck);
-  if (head) head->setActive(false);
-  EnemyDead = true;
-  ZekriMovementScript::Instance()->ResetDashCoolDown();
-  iDied();
-}
+void LinhGacKK::DashOver() { kit::slashedByDash(*this); }
 
-void LinhGacKK::MatHut(Vec2 point) {
-  if (EnemyDead || matting) return;
-  if (!kit::dashInFront(point, object().position().x, facingRight())) return;
-  kit::dazzle(matting, mattingTime, 1.5f, *anim, *BieuCam);
-  if (lostTarget && PlayerScript->IsGrounded && PlayerScript->dashing) stopChasing();
-}
+void LinhGacKK::MatHut(Vec2 point) { kit::dazzledByDash(*this, point); }
 
-void LinhGacKK::Exp() {
-  if (EnemyDead && ChetNo) return;
-  if (EnemyDead) return kit::gibCorpse(object(), hbar, Body);
-  if (BVed) return;
-  kit::hideBar(hbar);
-  EnemyDead = true;
-  ChetNo = true;
-  board().ToeMau(object().position().xy());
-  iDied();
-}
+void LinhGacKK::Exp() { kit::caughtInBlast(*this); }
 
 void LinhGacKK::BaoVeAnh() { kit::takeWitchShield(BVed, object(), BvParticle, bvPar, parTG); }
 
@@ -106,23 +80,12 @@ void LinhGacKK::XuyenTamTien() {
 }
 
 void LinhGacKK::iDied() {
-  hp = 0;
-  if (hbar) hbar->UpdateBar(0);
+  if (kit::blownToPieces(*this)) return;
   const Vec3 at = object().position();
-  if (ChetNo) {
-    board().ToeThit(Body ? Body->position().xy() : at.xy());
-    PlayerScript->ZekriKilledEnemy(at);
-    KeuNoBom();
-    return object().destroy();
-  }
   PlayerScript->ZekriKilledEnemy(at);
   mainEvent->RoiTuiTien(at, chetdash);
   KeuGiayChet();
-  anim->fire("Die");
-  anim->unfire("Attack");
-  kit::leaveCorpse(object(), rigidBody, box, circle);
-  if (noBom) run(Explor());
-  object().destroy(5);
+  kit::fallDead(*this);
 }
 
 Routine LinhGacKK::Explor() {
@@ -130,20 +93,10 @@ Routine LinhGacKK::Explor() {
   kit::blast(object().position().xy(), ExplorRadius);
 }
 
-void LinhGacKK::Keu1Tieng() {
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS) bank->Keu1Tieng(audioS, thankinh);
-}
+void LinhGacKK::Keu1Tieng() { kit::cry(*this, &AudioEnemy::Keu1Tieng); }
 
-void LinhGacKK::KeuGiayChet() {
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS)
-    bank->KeuGiayChet(audioS, thankinh, chetdash);
-}
+void LinhGacKK::KeuGiayChet() { kit::cry(*this, &AudioEnemy::KeuGiayChet, chetdash); }
 
-void LinhGacKK::KeuNoBom() {
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS) bank->KeuNoBom(audioS, thankinh);
-}
+void LinhGacKK::KeuNoBom() { kit::cry(*this, &AudioEnemy::KeuNoBom); }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "enemies/common/bone_kit.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/old_guard_kit.h"
+#include "enemies/common/old_guard_steps.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
 
@@ -26,32 +27,8 @@ COMPONENT(LinhGaiShield) {
 
 void LinhGaiShield::KilledPlayer() { mainEnemyScript->send("NangKhien"); }
 
-namespace {
-
-// A line cast and a grounded dashing hero lose him; a wall cling does not.
-constexpr kit::SightLoss kOldSight{.lineCast = true,
-                                   .dashing = kit::SightLoss::Dashing::LostWhenGrounded,
-                                   .wallClingLoses = false};
-
-}  // namespace
-
 void LinhGai::onStart() {
-  mainEvent = kit::hubByTag();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no hub tagged \"MainEventLog\" with a hero (\"ZekriMovScript\"); the guard stays off");
-    return setEnabled(false);
-  }
-  if (!kit::windowInsideLimits(*boderInL, *boderInR, *boderOutL, *boderOutR)) {
-    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the guard stays off");
-    return setEnabled(false);
-  }
-  rigidBody = object().get<platform::Body>();
-  player = PlayerScript->object();
-  target = boderInL;
-  MySpriteOriginalScale = MySpriteOBJ->localScale();
-  kit::turn(*MySpriteOBJ, MySpriteOriginalScale, dir, true);
+  if (!kit::startOldGuard(*this)) return;
   anim->setBool("Up", true);
   speedtg = speed;
   speedFollowtg = speedFollow;
@@ -80,28 +57,10 @@ void LinhGai::onStep() {
     if (canSeePlayer) stopChasing();
     return DiTuan();
   }
-  if (kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-    if (canSeePlayer) {
-      DiXien();
-      if (kit::losesSight(kOldSight, startPoint->position().xy(), *PlayerScript, layer)) stopChasing();
-    } else {
-      if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-        canSeePlayer = true;
-        anim->setBool("Follow", true);
-      }
-      DiTuan();
-    }
-  } else {
-    if (canSeePlayer) stopChasing();
-    DiTuan();
-  }
+  kit::watchOrChaseOld(*this, heroAt, at.y);
 }
 
-void LinhGai::DiTuan() {
-  kit::stepTowardX(object(), target->position().x, speed);
-  target = kit::nextInnerPoint(target, boderInL, boderInR, object().position().x, kit::facesRight(*MySpriteOBJ));
-  face(target);
-}
+void LinhGai::DiTuan() { kit::oldPatrolStep(*this); }
 
 // The shield comes down, the stab sound plays once in his life, and he paces his own window.
 void LinhGai::DiXien() {

@@ -54,7 +54,7 @@ class LinhGai : public Component {
   bool active = true;  // Awake.
   bool up = true;      // The shield is raised.
 
- private:
+  // His own parts, reached by the old guards' steps (enemies/common/old_guard_steps.h) too.
   friend struct LinhGaiDescription;
 
   void face(const Ref<Object>& point);

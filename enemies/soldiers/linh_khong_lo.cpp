@@ -10,6 +10,7 @@
 #include "enemies/common/dormant_kit.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/soldier_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
 
@@ -145,44 +146,16 @@ void LinhKhongLo::onStep() {
     const Vec2 heroAt = player->position().xy();
     if (rigidBody) rigidBody->setVelocity({});
 
-    if (PlayerScript->isTransing && !matThan) {
-      if (canSeePlayer) stopChasing();
-      DiTuan();
-      if (!matcheohien) showDisguiseIcon(true);
-      return runTimers();
-    }
-    if (!attacking) {
-      if (kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-        if (canSeePlayer) {
-          DiXien();
-          if (kit::losesSight(kit::kLineCastAndWallCling, startPoint->position().xy(), *PlayerScript, layer))
-            loseSight();
-        } else {
-          if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-            canSeePlayer = true;
-            anim->setBool("Follow", true);
-          }
-          DiTuan();
-        }
-      } else {
-        if (canSeePlayer) stopChasing();
-        DiTuan();
-      }
-    }
+    if (kit::fooledByDisguise(*this)) return runTimers();
+    if (!attacking) kit::watchOrChase(*this, heroAt, at.y);
     if (matcheohien) showDisguiseIcon(false);
   }
   runTimers();
 }
 
 void LinhKhongLo::runTimers() {
-  if (stunning && now() > stunningTime) {
-    stunning = false;
-    anim->setBool("Stunning", false);
-  }
-  if (matting && now() > mattingTime) {
-    matting = false;
-    anim->setBool("Matting", false);
-  }
+  kit::stateRunsOut(stunning, stunningTime, *anim, "Stunning");
+  kit::stateRunsOut(matting, mattingTime, *anim, "Matting");
 }
 
 void LinhKhongLo::DiTuan() {

@@ -101,7 +101,7 @@ class LinhKhongLo : public Component {
   float keuTime = 0;
   bool thankinh = false;
 
- private:
+  // His own parts, reached by the soldier steps (enemies/common/soldier_steps.h) too.
   bool facingRight() const;
   void face(const Ref<Object>& point);
   void faceHero();

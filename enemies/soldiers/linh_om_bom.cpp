@@ -6,6 +6,7 @@
 #include "enemies/common/bomb_kit.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/soldier_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "hero/zekri_movement_script.h"
 #include "platform/describe.h"
 
@@ -76,61 +77,22 @@ void LinhOmBom::onStep() {
   const Vec3 at = object().position();
   const Vec2 heroAt = player->position().xy();
 
-  if (kit::farFromHero(at.x, heroAt.x)) {
-    if (active) {
-      active = false;
-      kit::fallAsleep(rigidBody, *anim);
-    }
-    return runTimers();
-  }
-  if (!active) {
-    active = true;
-    kit::wakeUp(rigidBody, *anim);
-  }
+  if (kit::asleepFar(*this, at.x, heroAt.x)) return runTimers();
 
   if (EnemyDead || stunning || vanging || matting) return runTimers();
   if (rigidBody) rigidBody->setVelocity({});
 
-  if (PlayerScript->isTransing && !matThan) {
-    if (canSeePlayer) stopChasing();
-    DiTuan();
-    if (!matcheohien) showDisguiseIcon(true);
-    return runTimers();
-  }
+  if (kit::fooledByDisguise(*this)) return runTimers();
 
-  if (!attacking) {
-    if (kit::heroInTerritory(heroAt, boderOutL->position().x, boderOutR->position().x, at.y)) {
-      if (canSeePlayer) {
-        DiXien();
-        if (kit::losesSight(kit::kLineCastAndWallCling, startPoint->position().xy(), *PlayerScript, layer))
-          loseSight();
-      } else {
-        if (kit::rayMeetsHero(startPoint->position().xy(), dir, watchDistance, layer)) {
-          canSeePlayer = true;
-          anim->setBool("Follow", true);
-        }
-        DiTuan();
-      }
-    } else {
-      if (canSeePlayer) stopChasing();
-      DiTuan();
-    }
-  }
+  if (!attacking) kit::watchOrChase(*this, heroAt, at.y);
 
   if (matcheohien) showDisguiseIcon(false);
   runTimers();
 }
 
 void LinhOmBom::runTimers() {
-  if (stunning && now() > stunningTime) {
-    stunning = false;
-    anim->setBool("Stunning", false);
-  }
-  if (matting && now() > mattingTime) {
-    matting = false;
-    anim->setBool("Matting", false);
-    hideMarks();
-  }
+  kit::stateRunsOut(stunning, stunningTime, *anim, "Stunning");
+  if (kit::stateRunsOut(matting, mattingTime, *anim, "Matting")) hideMarks();
 }
 
 void LinhOmBom::DiTuan() {

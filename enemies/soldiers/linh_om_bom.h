@@ -88,7 +88,7 @@ class LinhOmBom : public Component {
   float force = 0;     // The push given to it.
   bool noChua = false; // The bomb is spent: blown up or dropped.
 
- private:
+  // His own parts, reached by the soldier steps (enemies/common/soldier_steps.h) too.
   bool facingRight() const;
   void face(const Ref<Object>& point);
   void loseSight();

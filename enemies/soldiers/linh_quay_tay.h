@@ -89,7 +89,7 @@ class LinhQuayTay : public Component {
   bool bving = false;    // The spin is on.
   bool attking = false;  // The spin is armed.
 
- private:
+  // His own parts, reached by the soldier steps (enemies/common/soldier_steps.h) too.
   bool facingRight() const;
   void face(const Ref<Object>& point);
   void stopChasing();

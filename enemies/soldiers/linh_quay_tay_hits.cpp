@@ -6,6 +6,7 @@
 #include "core/health_bar.h"
 #include "core/main_events_log.h"
 #include "enemies/common/enemy_kit.h"
+#include "enemies/common/soldier_steps.h"
 #include "enemies/soldiers/linh_quay_tay.h"
 #include "hero/zekri_movement_script.h"
 
@@ -56,31 +57,9 @@ void LinhQuayTay::HitFiDao(Ref<Object> point) {
   }
 }
 
-void LinhQuayTay::DashOver() {
-  if (EnemyDead || BVed) return;
-  if (kit::swordDamageDue(timeBiChem, 0.35f)) {
-    board().ToeMau(object().position().xy());
-    hp -= dashDamage;
-    if (hbar) hbar->UpdateBar(hp);
-  }
-  if (hp > 0) return;
-  if (neck) board().ToeMauChem(neck);
-  if (head) head->setActive(false);
-  EnemyDead = true;
-  ZekriMovementScript::Instance()->ResetDashCoolDown();
-  iDied();
-}
+void LinhQuayTay::DashOver() { kit::slashedByDash(*this); }
 
-void LinhQuayTay::Exp() {
-  if (EnemyDead && ChetNo) return;
-  if (EnemyDead) return kit::gibCorpse(object(), hbar, Body);
-  if (BVed) return;
-  kit::hideBar(hbar);
-  EnemyDead = true;
-  ChetNo = true;
-  board().ToeMau(object().position().xy());
-  iDied();
-}
+void LinhQuayTay::Exp() { kit::caughtInBlast(*this); }
 
 void LinhQuayTay::BaoVeAnh() { kit::takeWitchShield(BVed, object(), BvParticle, bvPar, parTG); }
 
@@ -99,25 +78,14 @@ void LinhQuayTay::XuyenTamTien() {
 }
 
 void LinhQuayTay::iDied() {
-  hp = 0;
-  if (hbar) hbar->UpdateBar(0);
   cancelCalls("att");
   switchSpinOff();
+  if (kit::blownToPieces(*this)) return;
   const Vec3 at = object().position();
-  if (ChetNo) {
-    board().ToeThit(Body ? Body->position().xy() : at.xy());
-    PlayerScript->ZekriKilledEnemy(at);
-    KeuNoBom();
-    return object().destroy();
-  }
   PlayerScript->ZekriKilledEnemy(at);
   mainEvent->RoiTuiTien(at, true);  // Counted as a sword kill, whatever killed him.
   KeuGiayChet();
-  anim->fire("Die");
-  anim->unfire("Attack");
-  kit::leaveCorpse(object(), rigidBody, box, circle);
-  if (noBom) run(Explor());
-  object().destroy(5);
+  kit::fallDead(*this);
 }
 
 Routine LinhQuayTay::Explor() {
@@ -125,20 +93,10 @@ Routine LinhQuayTay::Explor() {
   kit::blast(object().position().xy(), ExplorRadius);
 }
 
-void LinhQuayTay::Keu1Tieng() {
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS) bank->Keu1Tieng(audioS, thankinh);
-}
+void LinhQuayTay::Keu1Tieng() { kit::cry(*this, &AudioEnemy::Keu1Tieng); }
 
-void LinhQuayTay::KeuGiayChet() {
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS)
-    bank->KeuGiayChet(audioS, thankinh, false);
-}
+void LinhQuayTay::KeuGiayChet() { kit::cry(*this, &AudioEnemy::KeuGiayChet, false); }
 
-void LinhQuayTay::KeuNoBom() {
-  GetAudioSource();
-  if (const Ref<AudioEnemy> bank = AudioEnemy::Instance(); bank && audioS) bank->KeuNoBom(audioS, thankinh);
-}
+void LinhQuayTay::KeuNoBom() { kit::cry(*this, &AudioEnemy::KeuNoBom); }
 
 }  // namespace game
