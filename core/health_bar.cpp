@@ -180,10 +180,13 @@ void HealthbarRoot::onStart() {
 void HealthbarRoot::onFrame() {
   std::erase(healthBars, nullptr);
   const Vec2 eye = cameraTransform->position().xy();
-  auto distance = [&](const Ref<UiRect>& bar) {
-    return (cam->screenToWorld(bar->screenPosition()) - eye).squaredLength();
-  };
-  std::ranges::stable_sort(healthBars, {}, distance);
+  // Each bar's distance is worked out once, not at every comparison of the sort.
+  std::vector<std::pair<float, Ref<UiRect>>> byDistance;
+  byDistance.reserve(healthBars.size());
+  for (const Ref<UiRect>& bar : healthBars)
+    byDistance.emplace_back((cam->screenToWorld(bar->screenPosition()) - eye).squaredLength(), bar);
+  std::ranges::stable_sort(byDistance, {}, &std::pair<float, Ref<UiRect>>::first);
+  for (std::size_t i = 0; i < healthBars.size(); ++i) healthBars[i] = byDistance[i].second;
   for (std::size_t i = 0; i < healthBars.size(); ++i)
     healthBars[i]->object().setPlaceAmongSiblings(healthBars.size() - 1 - i);
 }
