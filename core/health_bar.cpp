@@ -1,6 +1,9 @@
 // The HP bar over an enemy: following it, lagging, flashing and fading.
 #include "core/health_bar.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/describe.h"
 
 namespace game {
@@ -180,10 +183,19 @@ void HealthbarRoot::onStart() {
 void HealthbarRoot::onFrame() {
   std::erase(healthBars, nullptr);
   const Vec2 eye = cameraTransform->position().xy();
-  auto distance = [&](const Ref<UiRect>& bar) {
-    return (cam->screenToWorld(bar->screenPosition()) - eye).squaredLength();
-  };
-  std::ranges::stable_sort(healthBars, {}, distance);
+  // Each bar's distance is worked out once, not at every comparison of the sort.
+  std::vector<std::pair<float, Ref<UiRect>>> byDistance;
+  byDistance.reserve(healthBars.size());
+  for (const Ref<UiRect>& bar : healthBars)
+    byDistance.emplace_back((cam->screenToWorld(bar->screenPosition()) - eye).squaredLength(), bar);
+  std::ranges::stable_sort(byDistance, {}, &std::pair<float, Ref<UiRect>>::first);
+  for (std::size_t i = 0; i < healthBars.size(); ++i) healthBars[i] = byDistance[i].second;
+  // The nearest is drawn last. When the bars are all the children and already stand so, nothing moves.
+  const auto& children = object().children();
+  auto standsFor = [](const auto& child, const Ref<UiRect>& bar) { return child.get() == &bar->object(); };
+  const bool inPlace = children.size() == healthBars.size() &&
+                       std::ranges::equal(children, healthBars | std::views::reverse, standsFor);
+  if (inPlace) return;
   for (std::size_t i = 0; i < healthBars.size(); ++i)
     healthBars[i]->object().setPlaceAmongSiblings(healthBars.size() - 1 - i);
 }
