@@ -71,9 +71,9 @@ void HeavyBoss<Number>::onStart() {
              "the boss stays off");
     return setEnabled(false);
   }
-  rigidBody = object().get<platform::Body>();
-  box = object().get<BoxShape>();
-  circle = object().get<CircleShape>();
+  rigidBody = object().template get<platform::Body>();
+  box = object().template get<BoxShape>();
+  circle = object().template get<CircleShape>();
 
   player = PlayerScript->object();
   target = boderInL;

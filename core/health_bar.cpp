@@ -194,7 +194,7 @@ void HealthbarRoot::onFrame() {
   const auto& children = object().children();
   auto standsFor = [](const auto& child, const Ref<UiRect>& bar) { return child.get() == &bar->object(); };
   const bool inPlace = children.size() == healthBars.size() &&
-                       std::ranges::equal(children, healthBars | std::views::reverse, standsFor);
+                       std::equal(children.begin(), children.end(), healthBars.rbegin(), standsFor);
   if (inPlace) return;
   for (std::size_t i = 0; i < healthBars.size(); ++i)
     healthBars[i]->object().setPlaceAmongSiblings(healthBars.size() - 1 - i);
