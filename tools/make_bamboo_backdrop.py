@@ -90,11 +90,31 @@ def template():
     }
 
 
-def write(path, data):
-    text = json.dumps(data, indent=1)
-    (ROOT / path).write_text(text + "\n")
+def line(value):
+    return json.dumps(value, separators=(", ", ": "))
+
+
+def write_sprites(path, sheet):
+    rows = [f'  "note": {line(sheet.pop("note"))}']
+    for name, art in sheet.items():
+        fields = [f'"{key}": {line(value)}' for key, value in art.items() if key != "points"]
+        points = [line(art["points"][i:i + 8])[1:-1] for i in range(0, len(art["points"]), 8)]
+        rows.append(f'  "{name}": {{\n    ' + ", ".join(fields) + ',\n    "points": [\n      '
+                    + ",\n      ".join(points) + "\n    ]\n  }")
+    (ROOT / path).write_text("{\n" + ",\n".join(rows) + "\n}\n")
+
+
+def write_template(path, backdrop):
+    layers = []
+    for layer in backdrop["children"]:
+        kids = ",\n".join(f"        {line(kid)}" for kid in layer["children"])
+        layers.append(f'    {{\n      "name": "{layer["name"]}", "position": {line(layer["position"])},\n'
+                      f'      "children": [\n{kids}\n      ]\n    }}')
+    text = (f'{{\n  "name": "Backdrop",\n  "note": {line(backdrop["note"])},\n  "children": [\n'
+            + ",\n".join(layers) + "\n  ]\n}\n")
+    (ROOT / path).write_text(text)
 
 
 if __name__ == "__main__":
-    write("assets/sprites/bamboo.json", sprites())
-    write("assets/templates/core/bamboo_backdrop.json", template())
+    write_sprites("assets/sprites/bamboo.json", sprites())
+    write_template("assets/templates/core/bamboo_backdrop.json", template())
