@@ -47,7 +47,9 @@ TEST_F(BossSolutionTest, TheThirdBossAndTheFireBossFallToTheirScriptsAndTheirLev
         if (entry["name"] == name) return entry;
       return Json();
     };
-    if (*r.boss) EXPECT_EQ(named(r.boss)["components"][r.kind]["EnemyDead"], true) << r.scene;
+    if (*r.boss) {
+      EXPECT_EQ(named(r.boss)["components"][r.kind]["EnemyDead"], true) << r.scene;
+    }
     EXPECT_EQ(named("Hub")["components"]["MainEventsLog"]["levelFinished"], true) << r.scene;
     EXPECT_EQ(named("FinishBoard")["active"], true) << r.scene << ": the run ends on the finish board";
   }

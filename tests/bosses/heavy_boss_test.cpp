@@ -62,7 +62,9 @@ TYPED_TEST(HeavyBossTest, ThePickGoesShieldPushThenFireSprayThenOneAfterZeroThen
   for (int i = 0; i < 400; ++i) {
     const int before = boss.attackStyle;
     boss.PickNormalAtt();
-    if (before == 0) ASSERT_EQ(boss.attackStyle, 1) << "pick " << i;
+    if (before == 0) {
+      ASSERT_EQ(boss.attackStyle, 1) << "pick " << i;
+    }
     if (before == 1) ++afterOne[boss.attackStyle];
   }
   EXPECT_GT(afterOne[0], afterOne[1] / 2);

@@ -80,7 +80,7 @@ class SniperTest : public SoldierTest {
 
 // The end point gives only the direction: the ray is maxDistance long.
 TEST_F(SniperTest, HeWatchesHisLineForMaxDistanceWhereverTheEndPointIs) {
-  for (const auto [maxDistance, seen] : {std::pair{12.f, true}, std::pair{8.f, false}}) {
+  for (const auto& [maxDistance, seen] : {std::pair{12.f, true}, std::pair{8.f, false}}) {
     start(sniper(10, maxDistance), 0);
     runFrames(2);
     EXPECT_EQ(!s().waiting, seen) << maxDistance;
