@@ -11,7 +11,7 @@ Vec2 velocityOf(const Ref<Body>& body) { return body ? body->velocity() : Vec2{}
 // When both were stirred, the trigger does the looking; of two triggers, the older.
 bool looksFor(const ShapeTwin& shape, const ShapeTwin& other) {
   if (!other.trigger) return shape.trigger;
-  return !other.stirred || (shape.trigger && shape.serial < other.serial);
+  return !other.stirred || (shape.trigger && shape.rank < other.rank);
 }
 
 bool covers(const ShapeTwin& shape, const Piece& other) {
@@ -44,12 +44,13 @@ void forListeners(Object& object, bool Handlers::*listens, Call call) {
 }  // namespace
 
 Meetings::Meeting::Meeting(ShapeTwin& a, ShapeTwin& b)
-    : key(std::minmax(a.serial, b.serial)),
-      first(a.serial < b.serial ? &a : &b),
-      second(a.serial < b.serial ? &b : &a),
+    : first(a.rank < b.rank ? &a : &b),
+      second(a.rank < b.rank ? &b : &a),
       firstBody(first->body),
       secondBody(second->body),
-      trigger(a.trigger || b.trigger) {}
+      trigger(a.trigger || b.trigger) {
+  key = {first->rank, second->rank, first->serial, second->serial};
+}
 
 void Meetings::addTouches(b2Contact& contact, bool early) {
   b2WorldManifold manifold;
@@ -57,11 +58,11 @@ void Meetings::addTouches(b2Contact& contact, bool early) {
   Vec2 normal = -fromBox(manifold.normal);
   ShapeTwin* first = &ShapeTwin::of(*contact.GetFixtureA()).sideFacing(-normal);
   ShapeTwin* second = &ShapeTwin::of(*contact.GetFixtureB()).sideFacing(normal);
-  if (first->serial > second->serial) {
+  if (first->rank > second->rank) {
     std::swap(first, second);
     normal = -normal;
   }
-  const Key key{first->serial, second->serial};
+  const Key key{first->rank, second->rank, first->serial, second->serial};
   for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
     touches_.push_back({key, early, touches_.size(), first, second, {fromBox(manifold.points[i]), normal}});
 }
@@ -75,7 +76,7 @@ void Meetings::EndContact(b2Contact* contact) { joinSteps(*contact); }
 
 const ShapeTwin* Meetings::hearerOf(b2Contact& contact) {
   const ShapeTwin &a = ShapeTwin::of(*contact.GetFixtureA()), &b = ShapeTwin::of(*contact.GetFixtureB());
-  if (a.hearsContacts && (!b.hearsContacts || a.serial < b.serial)) return &a;
+  if (a.hearsContacts && (!b.hearsContacts || a.rank < b.rank)) return &a;
   return b.hearsContacts ? &b : nullptr;
 }
 
@@ -126,7 +127,7 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
 void Meetings::sortFound() {
   order_.clear();
   for (std::uint32_t i = 0; i < found_.size(); ++i)
-    order_.emplace_back(std::uint64_t{found_[i].key.first} << 32 | found_[i].key.second, i);
+    order_.emplace_back(found_[i].key, i);
   // Meetings of one pair are alike, so it does not matter which one is kept.
   auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
   if (!std::is_sorted(order_.begin(), order_.end(), byKey)) std::sort(order_.begin(), order_.end(), byKey);

@@ -2,6 +2,8 @@
 // components, however many fixtures and Box2D contacts stand behind them.
 #pragma once
 
+#include <array>
+
 #include "platform/box2d/twins.h"
 
 namespace platform::box2d {
@@ -18,7 +20,9 @@ class Meetings final : public b2ContactListener {
   void endAllOf(const ShapeTwin& shape);
 
  private:
-  using Key = std::pair<std::uint32_t, std::uint32_t>;  // The two serials, the lower first.
+  // The two ranks, the lower first, then the two serials in that order: pairs are told in the order
+  // their shapes entered the world, which streaming leaves alone, and a pair that met again is new.
+  using Key = std::array<std::uint32_t, 4>;
   enum class Stage { Begin, Stay, End };
 
   struct Meeting {
@@ -31,7 +35,7 @@ class Meetings final : public b2ContactListener {
     Vec2 relativeVelocity;
 
     Meeting(ShapeTwin& a, ShapeTwin& b);
-    bool bothPresent() const { return first->present(key.first) && second->present(key.second); }
+    bool bothPresent() const { return first->present(key[2]) && second->present(key[3]); }
   };
 
   struct Touch {
@@ -53,7 +57,7 @@ class Meetings final : public b2ContactListener {
   void tellSide(const Meeting& meeting, Stage stage, bool first);
 
   std::vector<Meeting> current_, found_, sorted_;               // By key.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> order_;  // Keys as one number, and places in found_.
+  std::vector<std::pair<Key, std::uint32_t>> order_;  // Keys and places in found_.
   std::vector<Touch> touches_;
   std::vector<ContactPoint> points_;
 };

@@ -28,7 +28,7 @@ std::vector<Ref<Shape>> shapesWhere(const b2AABB& bounds, Layers layers, Test te
       if (wanted(piece, layers) && test(piece)) found.emplace_back(piece.owner->shape);
     });
   });
-  std::ranges::sort(found, {}, [](const Ref<Shape>& shape) { return ShapeTwin::of(*shape).serial; });
+  std::ranges::sort(found, {}, [](const Ref<Shape>& shape) { return ShapeTwin::of(*shape).rank; });
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }

@@ -247,6 +247,7 @@ void ShapeTwin::relisten() {
 
 void ShapeTwin::leave() {
   unbuild();
+  if (serial) keepsRank = shape.streamedOut() || (body && body->streamedOut());
   serial = 0;
 }
 
@@ -261,7 +262,10 @@ bool ShapeTwin::mayBeHollow() const { return !body || body->kind() != Body::Kind
 
 void ShapeTwin::build(const Footprint& footprint) {
   unbuild();
-  if (!serial) serial = ++world().lastSerial;
+  if (!serial) {
+    serial = ++world().lastSerial;
+    if (!std::exchange(keepsRank, false) || !rank) rank = serial;
+  }
   hollow_ = mayBeHollow();
   for (const Footprint::Points& points : footprint.pieces)
     if (std::optional<Piece> piece = makePiece(points, footprint.radius))

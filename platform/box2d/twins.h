@@ -122,6 +122,10 @@ class ShapeTwin {
 
   // As of the last catchUp().
   std::uint32_t serial = 0;  // New each time it enters the world; 0 while it is outside.
+  // Where it comes in the order of entering the world, which sorts what a search finds. A shape
+  // that was streamed out keeps its place when it comes back, as if it had never left.
+  std::uint32_t rank = 0;
+  bool keepsRank = false;
   Ref<Body> body;
   bool trigger = false;
   b2Transform frame;  // Where the pieces' space lies in the world.

@@ -255,6 +255,19 @@ TEST_F(StreamingTest, WhatTheGameSwitchedOffStaysOffThroughACycle) {
   EXPECT_FALSE(shapeOf("Post45").enabled());
 }
 
+// A slash that meets a jar and a guard at once strikes them in the order a search lists them; a
+// jar whose slice went out and came back must keep its place ahead of the guard placed after it.
+TEST_F(StreamingTest, ASearchListsAStreamedBackShapeWhereItStoodBefore) {
+  openObjects(strip(slicerObject() + R"(, {"name": "Guard", "position": [25.5, 1], "components": {"BoxShape": {}}})"));
+  runFrames(1);
+  ASSERT_TRUE(isOut("Post25"));
+  movePlayer(25);
+  ASSERT_FALSE(isOut("Post25"));
+  std::vector<std::string> names;
+  for (const Ref<Shape>& shape : shapesInCircle({25.25f, 1}, 0.4f)) names.push_back(shape->object().name());
+  EXPECT_THAT(names, ElementsAre("Post25", "Guard"));
+}
+
 TEST_F(StreamingTest, AStreamedOutObjectsRoutinesAndTimedCallsResumeWhenItComesBack) {
   openStrip(R"(, "toggleObjects": true)",
             R"(, {"name": "Hatch", "position": [90, 3], "components": {"BoxShape": {}, "Probe": {}}})", 90);
