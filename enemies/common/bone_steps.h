@@ -19,21 +19,7 @@ namespace game::kit {
 // window's width. False when he stays off (logged).
 template <class Skeleton>
 bool startSkeleton(Skeleton& s) {
-  s.mainEvent = MainEventsLog::Instance();
-  if (s.mainEvent) s.PlayerScript = s.mainEvent->ZekriMovScript;
-  if (!s.PlayerScript) {
-    logError(s.whereabouts(),
-             ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the skeleton stays off");
-    s.setEnabled(false);
-    return false;
-  }
-  if (!windowInsideLimits(*s.boderInL, *s.boderInR, *s.boderOutL, *s.boderOutR)) {
-    logError(s.whereabouts(),
-             ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the skeleton stays off");
-    s.setEnabled(false);
-    return false;
-  }
+  if (!findHeroInWindow(s, "skeleton")) return false;
   s.rigidBody = s.object().template get<platform::Body>();
   s.player = s.PlayerScript->object();
   s.target = s.boderInL;

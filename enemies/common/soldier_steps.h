@@ -5,6 +5,7 @@
 #include "core/effect_controller.h"
 #include "core/health_bar.h"
 #include "core/main_events_log.h"
+#include "enemies/common/bone_kit.h"
 #include "enemies/common/enemy_kit.h"
 #include "enemies/common/soldier_kit.h"
 #include "hero/zekri_movement_script.h"
@@ -22,27 +23,33 @@ constexpr bool kHasBar = requires(Soldier& s) {
   s.hbar;
 };
 
+// The hub and the hero, and the window lying in order between its limits. False, logged with who stays
+// off, when either is wanting.
+template <class Enemy>
+bool findHeroInWindow(Enemy& s, const char* who) {
+  s.mainEvent = MainEventsLog::Instance();
+  if (s.mainEvent) s.PlayerScript = s.mainEvent->ZekriMovScript;
+  if (!s.PlayerScript) {
+    logError(s.whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the ", who,
+             " stays off");
+    s.setEnabled(false);
+    return false;
+  }
+  if (!windowInsideLimits(*s.boderInL, *s.boderInR, *s.boderOutL, *s.boderOutR)) {
+    logError(s.whereabouts(),
+             ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
+             "\"boderOutR\"; the ", who, " stays off");
+    s.setEnabled(false);
+    return false;
+  }
+  return true;
+}
+
 // The start: the hub and the hero, the window's order, the bodies, the facing, the first phase, the
 // window's width and the icons. False when he stays off (logged).
 template <class Soldier>
 bool startSoldier(Soldier& s) {
-  s.mainEvent = MainEventsLog::Instance();
-  if (s.mainEvent) s.PlayerScript = s.mainEvent->ZekriMovScript;
-  if (!s.PlayerScript) {
-    logError(s.whereabouts(),
-             ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the soldier stays off");
-    s.setEnabled(false);
-    return false;
-  }
-  if (s.boderInL->position().x > s.boderInR->position().x ||
-      s.boderInL->position().x < s.boderOutL->position().x ||
-      s.boderInR->position().x > s.boderOutR->position().x) {
-    logError(s.whereabouts(),
-             ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the soldier stays off");
-    s.setEnabled(false);
-    return false;
-  }
+  if (!findHeroInWindow(s, "soldier")) return false;
   s.rigidBody = s.object().template get<platform::Body>();
   s.box = s.object().template get<BoxShape>();
   s.circle = s.object().template get<CircleShape>();

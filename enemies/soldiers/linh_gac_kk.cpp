@@ -25,18 +25,7 @@ COMPONENT(LinhGacKK) {
 }
 
 void LinhGacKK::onStart() {
-  mainEvent = MainEventsLog::Instance();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the guard stays off");
-    return setEnabled(false);
-  }
-  if (boderInL->position().x > boderInR->position().x ||
-      boderInL->position().x < boderOutL->position().x || boderInR->position().x > boderOutR->position().x) {
-    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the guard stays off");
-    return setEnabled(false);
-  }
+  if (!kit::findHeroInWindow(*this, "guard")) return;
   rigidBody = object().get<platform::Body>();
   box = object().get<BoxShape>();
   circle = object().get<CircleShape>();

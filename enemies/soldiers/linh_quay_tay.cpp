@@ -36,18 +36,7 @@ void LinhQuayTayAnimation::Xoay() {
 }
 
 void LinhQuayTay::onStart() {
-  mainEvent = MainEventsLog::Instance();
-  if (mainEvent) PlayerScript = mainEvent->ZekriMovScript;
-  if (!PlayerScript) {
-    logError(whereabouts(), ": no level hub with a hero (\"MainEventsLog\", \"ZekriMovScript\"); the spinner stays off");
-    return setEnabled(false);
-  }
-  if (boderInL->position().x > boderInR->position().x ||
-      boderInL->position().x < boderOutL->position().x || boderInR->position().x > boderOutR->position().x) {
-    logError(whereabouts(), ": \"boderInL\" and \"boderInR\" must lie in that order between \"boderOutL\" and ",
-             "\"boderOutR\"; the spinner stays off");
-    return setEnabled(false);
-  }
+  if (!kit::findHeroInWindow(*this, "spinner")) return;
   rigidBody = object().get<platform::Body>();
   box = object().get<BoxShape>();
   circle = object().get<CircleShape>();
