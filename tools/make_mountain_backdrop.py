@@ -13,12 +13,12 @@ PEAK_TIPS = [(-13, -2, 2.4), (-4, 0, 3.0), (11, -4, 2.0)]
 
 # name, offset, skyline, colour, tiles, snow on the tips
 LAYERS = [
-    ("Layer1", [7, 10], "peaks", "#c6d3df", 7, "#eef4f8"),
-    ("Layer2", [-9, 8], "peaks", "#9aaec0", 8, "#f4f8fb"),
-    ("Layer3", [0, 6], "peaks", "#7d92a6", 10, "#f6f9fc"),
-    ("Layer4", [-13, 3.5], "hills", "#dfe7ee", 12, None),
-    ("Layer5", [0, 2.6], "hills", "#c2cfdb", 13, None),
-    ("Near", [-5, 8], "pines", "#34464f", 14, None),
+    ("Layer1", [7, 10], "peaks", "#c6d3df", 10, "#eef4f8"),
+    ("Layer2", [-9, 8], "peaks", "#9aaec0", 11, "#f4f8fb"),
+    ("Layer3", [0, 6], "peaks", "#7d92a6", 14, "#f6f9fc"),
+    ("Layer4", [-13, 3.5], "hills", "#dfe7ee", 17, None),
+    ("Layer5", [0, 2.6], "hills", "#c2cfdb", 18, None),
+    ("Near", [-5, 8], "pines", "#34464f", 19, None),
 ]
 
 
@@ -41,11 +41,11 @@ def layer(order, name, offset, skyline, colour, tiles, snow):
 
 def main():
     clouds = [sprite(f"Cloud{i}", -11 + 14 * i, [0, 1.4, -0.4, 0.8][i % 4], "dot", "#ffffffc0", 0,
-                     [[8, 1.4], [5, 1.0], [10, 1.6], [6, 1.2]][i % 4]) for i in range(34)]
+                     [[8, 1.4], [5, 1.0], [10, 1.6], [6, 1.2]][i % 4]) for i in range(46)]
     template = {
         "name": "Backdrop",
         "note": f"The mountains': a pale winter sky, snowy ranges, nearer ones darker, and pines in front; written by "
-                f"tools/make_mountain_backdrop.py. Layer0 is the farthest. Wide enough for a level of about 480 units "
+                f"tools/make_mountain_backdrop.py. Layer0 is the farthest. Wide enough for a level of about 650 units "
                 f"to the right of here; the camera rig's background goes with it: {SKY}.",
         "children": [{"name": "Layer0", "position": [0, 10], "children": clouds}]
         + [layer(n + 1, *spec) for n, spec in enumerate(LAYERS)],
