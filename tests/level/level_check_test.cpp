@@ -42,7 +42,7 @@ TEST_P(LevelCheckTest, HoldsWhatEveryLevelMust) {
   std::multimap<std::string, std::string> artifacts;  // AtfName, object
   Json hub;
   const std::string defaultArtifact = componentsOf(readJson(kAssets / "templates" / "level" / "artifact.json"))["Atf"]["AtfName"];
-  const std::regex bossArena("bosses/boss[0-9]+");
+  const std::regex bossArena("bosses/(boss[0-9]+|fire_boss)");
   forEachObject(scene, [&](const Json& object, const std::string& path) {
     const std::string name = object.value("template", "");
     if (name == "core/hub") hubs.push_back(path), hub = componentsOf(object).value("MainEventsLog", Json::object());
@@ -65,7 +65,7 @@ TEST_P(LevelCheckTest, HoldsWhatEveryLevelMust) {
   if (hub.value("lvBoss", false) != boss)
     problem("object \"" + hubName + "\": MainEventsLog.lvBoss must be " + (boss ? "true: this is a boss level" : "false: this is no boss level"));
 
-  if (boss && bossFinishes.empty()) problem("a boss level needs a boss arena (a \"bosses/bossN\" object), which ends it");
+  if (boss && bossFinishes.empty()) problem("a boss level needs a boss arena (a \"bosses/bossN\" or \"bosses/fire_boss\" object), which ends it");
   if (!boss && scrolls.size() != 3) problem("an ordinary level needs exactly three scrolls, it has " + listed(scrolls));
   if (!boss && exits.empty()) problem("an ordinary level needs an exit gate (\"level/exit_gate\")");
   if (checkpoints.empty()) problem("needs a checkpoint (\"level/checkpoint\")");
