@@ -59,8 +59,10 @@ TEST_P(LevelCheckTest, HoldsWhatEveryLevelMust) {
   const std::string current = hub.value("currentLevel", ""), next = hub.value("nextLevel", "");
   if (current != number)
     problem("object \"" + hubName + "\": MainEventsLog.currentLevel is \"" + current + "\", not \"" + number + "\" as the file is named");
-  if (level.number < 60 && next != std::to_string(level.number + 1))
-    problem("object \"" + hubName + "\": MainEventsLog.nextLevel is \"" + next + "\", not \"" + std::to_string(level.number + 1) + "\"");
+  // The last level has none after it: it names itself, so that its finish opens nothing that is not there.
+  const std::string expectedNext = std::to_string(level.number < 60 ? level.number + 1 : level.number);
+  if (next != expectedNext)
+    problem("object \"" + hubName + "\": MainEventsLog.nextLevel is \"" + next + "\", not \"" + expectedNext + "\"");
   const bool boss = isBossLevel(level.number);
   if (hub.value("lvBoss", false) != boss)
     problem("object \"" + hubName + "\": MainEventsLog.lvBoss must be " + (boss ? "true: this is a boss level" : "false: this is no boss level"));
