@@ -195,6 +195,7 @@ class MainEventsLog : public Component {
   // The freeze meter of cold levels.
   void SuoiAmIn();
   void SuoiAmOut();
+  void resumeFreezing();  // Out of a warm place on a cold level: the meter drains again.
   void TiengLua();
   void BDLanh();
 

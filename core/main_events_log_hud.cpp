@@ -84,9 +84,13 @@ void MainEventsLog::SuoiAmIn() {
 
 void MainEventsLog::SuoiAmOut() {
   if (!freezzLevel) return;
-  freezzing = true;
+  resumeFreezing();
   if (Ref<ThemeController> music = ThemeController::Instance(); music && !ZekriMovScript->isDieing)
     music->TangAm();
+}
+
+void MainEventsLog::resumeFreezing() {
+  if (freezzLevel) freezzing = true;
 }
 
 void MainEventsLog::TiengLua() {

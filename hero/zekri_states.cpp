@@ -255,6 +255,8 @@ void ZekriMovementScript::leaveShrine() {
   canFi = true;
   AnimatorController->setBool("Praying", false);
   MainEventsLog_script->GetSkillsButton();
+  // A shrine warms him as a spring does; out of it the cold comes back, with no spring music to end.
+  MainEventsLog_script->resumeFreezing();
 }
 
 // The talk trigger works once.

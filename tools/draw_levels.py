@@ -97,7 +97,7 @@ def vec(value, default):
 def kind_of(template, tag):
     if template.startswith("enemies/"):
         return "enemy"
-    if re.fullmatch(r"bosses/boss[0-9]+", template):
+    if re.fullmatch(r"bosses/(boss[0-9]+|fire_boss)", template):
         return "boss"
     if template == "level/scroll" or tag == "Scroll":
         return "scroll"

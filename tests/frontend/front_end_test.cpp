@@ -8,14 +8,14 @@
 #include "platform/ads.h"
 #include "platform/application.h"
 #include "platform/store.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/level_test.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
 
-class FrontEndTest : public EngineTest {
+class FrontEndTest : public LevelTest {
  protected:
   FrontEndTest() {
     setWebOpener([this](const std::string& address) {
@@ -221,6 +221,31 @@ TEST_F(FrontEndTest, AFreshMapOpensTheFirstLevelAndShowsStarsLocksAndBossButtons
   EXPECT_TRUE(level(10).Lock->switchedOn());
   EXPECT_TRUE(level(20).ImgStar->switchedOn() && !level(20).Lock->switchedOn());
   EXPECT_EQ(level(20).lvlNumb->text, "");
+}
+
+// The finish of a level saves the next one open, and its button on the map opens with it: into the next
+// world's strip, and onto the last boss.
+TEST_F(FrontEndTest, FinishingALevelOpensTheNextOnTheMapAcrossTheWorldsAndOntoTheLastBoss) {
+  const struct {
+    int finished, next;
+    const char* strip;
+  } cases[] = {{20, 21, "Forest"}, {40, 41, "Mountain"}, {59, 60, "Mountain"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.finished);
+    const std::string next = std::to_string(c.next);
+    openMenu();
+    showStrip(c.strip);  // A strip shown writes its missing keys locked.
+    EXPECT_TRUE(level(c.next).Lock->switchedOn());
+    openLevel("", joinText(R"("currentLevel": ")", c.finished, R"(", "nextLevel": ")", next, '"'));
+    hub().Finish(0);
+    EXPECT_EQ(store().readInt(next), 0);
+    openMenu();
+    showStrip(c.strip);
+    EXPECT_FALSE(level(c.next).Lock->switchedOn());
+    EXPECT_TRUE(level(c.next).ImgStar->switchedOn());
+  }
+  EXPECT_TRUE(level(60).BossLevel);
+  EXPECT_EQ(level(60).lvlNumb->text, "");
 }
 
 TEST_F(FrontEndTest, ArtifactMarksShowOnlyOnceTheRevealingArtifactIsFound) {

@@ -1,6 +1,7 @@
 // The hero's zones and special states: the trigger chain, the transformation, wind, water, springs,
 // shrines and their talk, kicks and exit gates.
 #include "core/effect_controller.h"
+#include "core/theme_controller.h"
 #include "hero/states_showcase.h"
 #include "platform/animation.h"
 #include "platform/camera_rig.h"
@@ -298,14 +299,30 @@ TEST_F(StatesTest, WaterByContactLetsHimGoWhenTheContactEnds) {
   EXPECT_FALSE(hero().AnimatorController->getBool("Swim"));
 }
 
-TEST_F(StatesTest, AWarmSpringStopsTheColdWhileHeStandsInIt) {
-  playLevel(zone("Spring", "HoiAm", {-2, 0, 4, 4}));
-  hub().freezzLevel = hub().freezzing = true;
-  standHero({0, 0});
-  EXPECT_FALSE(hub().freezzing);
-  moveHero({20, kStandingY});
-  runFrames(3);
-  EXPECT_TRUE(hub().freezzing);
+// A shrine warms him as a spring does, and leaving either lets the cold back in; only the spring turns
+// the music to its own while he is in it, and back as he leaves.
+TEST_F(StatesTest, AWarmSpringOrAShrineStopsTheColdWhileHeStandsInIt) {
+  const struct {
+    const char* tag;
+    bool springMusic;
+  } cases[] = {{"HoiAm", true}, {"Mieu", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    playLevel(zone("Warm", c.tag, {-2, 0, 4, 4}) + R"(, {"template": "core/music"})");
+    hub().freezzLevel = hub().freezzing = true;
+    hub().freezzControl = hub().freezzTimeTo;
+    ThemeController& music = *ThemeController::Instance();
+    standHero({0, 0});
+    EXPECT_FALSE(hub().freezzing);
+    EXPECT_EQ(music.Giaming, c.springMusic);
+    moveHero({20, kStandingY});
+    runFrames(3);
+    EXPECT_TRUE(hub().freezzing) << "out of it the meter must drain again";
+    EXPECT_EQ(music.Tanging, c.springMusic);
+    const float meter = hub().freezzControl;
+    runSeconds(0.5);
+    EXPECT_LT(hub().freezzControl, meter);
+  }
 }
 
 class ShrineTest : public StatesTest {

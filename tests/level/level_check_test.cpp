@@ -42,7 +42,7 @@ TEST_P(LevelCheckTest, HoldsWhatEveryLevelMust) {
   std::multimap<std::string, std::string> artifacts;  // AtfName, object
   Json hub;
   const std::string defaultArtifact = componentsOf(readJson(kAssets / "templates" / "level" / "artifact.json"))["Atf"]["AtfName"];
-  const std::regex bossArena("bosses/boss[0-9]+");
+  const std::regex bossArena("bosses/(boss[0-9]+|fire_boss)");
   forEachObject(scene, [&](const Json& object, const std::string& path) {
     const std::string name = object.value("template", "");
     if (name == "core/hub") hubs.push_back(path), hub = componentsOf(object).value("MainEventsLog", Json::object());
@@ -59,13 +59,15 @@ TEST_P(LevelCheckTest, HoldsWhatEveryLevelMust) {
   const std::string current = hub.value("currentLevel", ""), next = hub.value("nextLevel", "");
   if (current != number)
     problem("object \"" + hubName + "\": MainEventsLog.currentLevel is \"" + current + "\", not \"" + number + "\" as the file is named");
-  if (level.number < 60 && next != std::to_string(level.number + 1))
-    problem("object \"" + hubName + "\": MainEventsLog.nextLevel is \"" + next + "\", not \"" + std::to_string(level.number + 1) + "\"");
+  // The last level has none after it: it names itself, so that its finish opens nothing that is not there.
+  const std::string expectedNext = std::to_string(level.number < 60 ? level.number + 1 : level.number);
+  if (next != expectedNext)
+    problem("object \"" + hubName + "\": MainEventsLog.nextLevel is \"" + next + "\", not \"" + expectedNext + "\"");
   const bool boss = isBossLevel(level.number);
   if (hub.value("lvBoss", false) != boss)
     problem("object \"" + hubName + "\": MainEventsLog.lvBoss must be " + (boss ? "true: this is a boss level" : "false: this is no boss level"));
 
-  if (boss && bossFinishes.empty()) problem("a boss level needs a boss arena (a \"bosses/bossN\" object), which ends it");
+  if (boss && bossFinishes.empty()) problem("a boss level needs a boss arena (a \"bosses/bossN\" or \"bosses/fire_boss\" object), which ends it");
   if (!boss && scrolls.size() != 3) problem("an ordinary level needs exactly three scrolls, it has " + listed(scrolls));
   if (!boss && exits.empty()) problem("an ordinary level needs an exit gate (\"level/exit_gate\")");
   if (checkpoints.empty()) problem("needs a checkpoint (\"level/checkpoint\")");
