@@ -185,7 +185,6 @@ bool ShapeTwin::ignores(const Shape& other) const {
 bool ShapeTwin::mayMeet(const ShapeTwin& other) const {
   const Object &own = shape.object(), &theirs = other.shape.object();
   if (&own == &theirs || (body && body == other.body)) return false;
-  if (dormant || other.dormant) return false;
   return !world().settings.passesThrough[own.layer()].has(theirs.layer()) && !ignores(other.shape) &&
          !other.ignores(shape);
 }
@@ -278,22 +277,15 @@ void ShapeTwin::doze() {
   keepsRank = true;
   serial = 0;
   dormant = true;
-  refilter();
 }
 
-// Back from streaming: its fixtures meet again, and Box2D looks for their pairs. Box2D's side is left
-// as it was unless the shape has moved meanwhile, and wakes nothing that would not have woken.
+// Back from streaming. Box2D's side is left as it was unless the shape has moved meanwhile, so it wakes
+// nothing that would not have woken.
 void ShapeTwin::wakeInPlace() {
   dormant = false;
   enter();
-  refilter();
   relisten();
   place(holder_->GetPosition() != frame.p || holder_->GetAngle() != frame.q.GetAngle());
-}
-
-// Box2D drops the contacts of its fixtures at the next step, or finds them again.
-void ShapeTwin::refilter() {
-  for (b2Fixture* fixture : fixtures_) fixture->Refilter();
 }
 
 void ShapeTwin::enter() {

@@ -128,9 +128,10 @@ class ShapeTwin {
   // that was streamed out keeps its place when it comes back, as if it had never left.
   std::uint32_t rank = 0;
   bool keepsRank = false;
-  // Streamed out, with its fixtures left in Box2D just as they were: they meet nothing meanwhile,
-  // and coming back they have their old proxies, so Box2D makes and solves its contacts in the order
-  // it would have had. Searches and handlers do not see it, as if it had left.
+  // Streamed out, with its fixtures left in Box2D just as they were: what lies on it stays there, and
+  // Box2D makes and solves its contacts in the order it would have had without streaming (new fixtures
+  // would have new proxies, in other places of its tree). Searches, triggers and contact handlers pass
+  // over it, as if it had left.
   bool dormant = false;
   Ref<Body> body;
   bool trigger = false;
@@ -153,7 +154,6 @@ class ShapeTwin {
   bool mayDoze() const;
   void doze();
   void wakeInPlace();
-  void refilter();
   void enter();
   void build(const Footprint& footprint);
   void addLoop(const Footprint::Points& outline);
