@@ -205,6 +205,12 @@ void ShapeTwin::note(Change change) {
 
 void ShapeTwin::catchUp() {
   const int changes = std::exchange(changes_, 0);
+  // Changed, then streamed out before it caught up: it looks again when it comes back, unless it is
+  // to be built anew.
+  if (dormant && !shape.isOn()) {
+    if (changes & Rebuilt) leave();
+    return;
+  }
   const Ref<Body> owner = changes & Rehomed ? shape.body() : body;
   if (owner != body || trigger != shape.trigger()) leave();
   body = owner;

@@ -224,6 +224,20 @@ TEST_F(ContactTest, AStreamedOutFloorStillHoldsWhatLiesOnItButNoSearchOrHandlerM
   EXPECT_LT(at("crate").y, resting.y) << "a floor destroyed while streamed out leaves Box2D";
 }
 
+TEST_F(ContactTest, AFloorChangedAndStreamedOutInOneFrameComesBackChanged) {
+  openOnFloor(kCrate);
+  runSeconds(1);
+  component<BoxShape>("floor").setSize({4, 1});
+  object("floor").moveBy({0, -1, 0});
+  shape("floor").setStreamedOut(true);
+  runFrames(1);
+  shape("floor").setStreamedOut(false);
+  runSeconds(1);
+  EXPECT_EQ(namesOf(shapesInBox({0, -1.5f}, {3, 0.5f})), "floor");
+  EXPECT_EQ(namesOf(shapesInBox({10, -1.5f}, {3, 0.5f})), "") << "it is 4 wide now";
+  EXPECT_THAT(at("crate").y, testing::FloatNear(-0.5f, 0.05f)) << "it stands on the floor where it went";
+}
+
 TEST_F(ContactTest, AShapeSwitchedOffAndOnBetweenStepsEntersAnew) {
   openOnFloor(R"({"name": "blade", "components": {"BoxShape": {"trigger": true}}})");
   runFrames(1);
