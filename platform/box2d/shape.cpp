@@ -51,8 +51,12 @@ Rect Shape::bounds() const {
 void Shape::onEnable() { twin_->note(ShapeTwin::Rehomed); }
 void Shape::onDisable() { twin_->switchedOff(); }
 
-void Shape::onDestroy() {
+void Shape::onOffForGood() {
   if (twin_->dormant) twin_->leave();
+}
+
+void Shape::onDestroy() {
+  onOffForGood();
   if (twin_->stirred) std::erase(box2d::world().stirred, twin_.get());
   box2d::world().meetings.endAllOf(*twin_);
 }

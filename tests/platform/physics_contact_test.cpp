@@ -224,6 +224,28 @@ TEST_F(ContactTest, AStreamedOutFloorStillHoldsWhatLiesOnItButNoSearchOrHandlerM
   EXPECT_LT(at("crate").y, resting.y) << "a floor destroyed while streamed out leaves Box2D";
 }
 
+TEST_F(ContactTest, AFloorThatTheGameSwitchesOffWhileItIsStreamedOutLeavesAtOnce) {
+  for (const char* how : {"disabled", "hidden"}) {
+    SCOPED_TRACE(how);
+    openOnFloor(kCrate);
+    runSeconds(1);
+    const Vec2 resting = at("crate");
+    shape("floor").setStreamedOut(true);
+    runSeconds(0.5);
+    EXPECT_EQ(at("crate"), resting);
+    if (how == std::string("disabled"))
+      shape("floor").setEnabled(false);
+    else
+      object("floor").setActive(false);
+    runSeconds(0.5);
+    EXPECT_LT(at("crate").y, resting.y - 0.5f);
+    shape("floor").setStreamedOut(false);
+    runFrames(1);
+    EXPECT_FALSE(shape("floor").isOn());
+    EXPECT_EQ(namesOf(shapesInBox({3, -0.5f}, {4, 0.5f})), "");
+  }
+}
+
 TEST_F(ContactTest, AFloorChangedAndStreamedOutInOneFrameComesBackChanged) {
   openOnFloor(kCrate);
   runSeconds(1);
