@@ -40,6 +40,9 @@ class Component : public Entity {
   virtual void onTriggerExit(Shape&) {}
   // For the engine's own facilities.
   virtual void onAnimate() {}
+  // Off while streamed out, and now switched off by the game too, or its object: what streaming kept
+  // of it half present goes.
+  virtual void onOffForGood() {}
   virtual void onObjectChange(ObjectChange) {}
 
   Object& object() const { return *object_; }

@@ -114,6 +114,7 @@ class Shape : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  void onOffForGood() override;
   void onDestroy() override;
   void onObjectChange(ObjectChange change) override;
   std::string problem() const;

@@ -53,6 +53,7 @@ Meetings::Meeting::Meeting(ShapeTwin& a, ShapeTwin& b)
 }
 
 void Meetings::addTouches(b2Contact& contact, bool early) {
+  if (ShapeTwin::of(*contact.GetFixtureA()).dormant || ShapeTwin::of(*contact.GetFixtureB()).dormant) return;
   b2WorldManifold manifold;
   contact.GetWorldManifold(&manifold);
   Vec2 normal = -fromBox(manifold.normal);

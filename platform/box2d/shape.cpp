@@ -49,9 +49,14 @@ Rect Shape::bounds() const {
 }
 
 void Shape::onEnable() { twin_->note(ShapeTwin::Rehomed); }
-void Shape::onDisable() { twin_->leave(); }
+void Shape::onDisable() { twin_->switchedOff(); }
+
+void Shape::onOffForGood() {
+  if (twin_->dormant) twin_->leave();
+}
 
 void Shape::onDestroy() {
+  onOffForGood();
   if (twin_->stirred) std::erase(box2d::world().stirred, twin_.get());
   box2d::world().meetings.endAllOf(*twin_);
 }
@@ -204,6 +209,12 @@ void ShapeTwin::note(Change change) {
 
 void ShapeTwin::catchUp() {
   const int changes = std::exchange(changes_, 0);
+  // Changed, then streamed out before it caught up: it looks again when it comes back, unless it is
+  // to be built anew.
+  if (dormant && !shape.isOn()) {
+    if (changes & Rebuilt) leave();
+    return;
+  }
   const Ref<Body> owner = changes & Rehomed ? shape.body() : body;
   if (owner != body || trigger != shape.trigger()) leave();
   body = owner;
@@ -216,8 +227,9 @@ void ShapeTwin::catchUp() {
   if (!withinReach(own) || !withinReach(carrier)) return leaveAsOutOfReach();
   frame = frameOf(carrier);
   const Placement inFrame = within(frame, own);
-  const bool rebuilt =
-      !serial || changes & Rebuilt || hollow_ != mayBeHollow() || !nearlySame(inFrame, built_);
+  const bool same = !(changes & Rebuilt) && hollow_ == mayBeHollow() && nearlySame(inFrame, built_);
+  if (dormant && same) return wakeInPlace();
+  const bool rebuilt = !serial || !same;
   if (rebuilt) {
     Footprint footprint = shape.footprint();
     footprint.place(inFrame);
@@ -251,6 +263,47 @@ void ShapeTwin::leave() {
   serial = 0;
 }
 
+void ShapeTwin::switchedOff() {
+  if (mayDoze())
+    doze();
+  else
+    leave();
+}
+
+// Only a solid shape that is streamed out, and that the game has left on, dozes. One on a dynamic
+// body leaves with it, since that body is frozen out of the world.
+bool ShapeTwin::mayDoze() const {
+  return serial && !trigger && holder_ && !fixtures_.empty() && shape.streamedOut() && shape.enabled() &&
+         shape.reachable() && (!body || (body->isOn() && body->kind() != Body::Kind::Dynamic));
+}
+
+void ShapeTwin::doze() {
+  if (std::exchange(hearing_, false)) std::erase(world().hearers, this);
+  if (std::exchange(stirred, false)) std::erase(world().stirred, this);
+  for (Piece& piece : pieces) {
+    index().remove(piece);
+    piece.proxy = b2_nullNode;
+  }
+  keepsRank = true;
+  serial = 0;
+  dormant = true;
+}
+
+// Back from streaming. Box2D's side is left as it was unless the shape has moved meanwhile, so it wakes
+// nothing that would not have woken.
+void ShapeTwin::wakeInPlace() {
+  dormant = false;
+  enter();
+  relisten();
+  place(holder_->GetPosition() != frame.p || holder_->GetAngle() != frame.q.GetAngle());
+}
+
+void ShapeTwin::enter() {
+  if (serial) return;
+  serial = ++world().lastSerial;
+  if (!std::exchange(keepsRank, false) || !rank) rank = serial;
+}
+
 void ShapeTwin::leaveAsOutOfReach() {
   leave();
   if (!std::exchange(warned_, true))
@@ -262,10 +315,7 @@ bool ShapeTwin::mayBeHollow() const { return !body || body->kind() != Body::Kind
 
 void ShapeTwin::build(const Footprint& footprint) {
   unbuild();
-  if (!serial) {
-    serial = ++world().lastSerial;
-    if (!std::exchange(keepsRank, false) || !rank) rank = serial;
-  }
+  enter();
   hollow_ = mayBeHollow();
   for (const Footprint::Points& points : footprint.pieces)
     if (std::optional<Piece> piece = makePiece(points, footprint.radius))
@@ -306,8 +356,10 @@ void ShapeTwin::addFixture(const b2Shape& form) {
 }
 
 void ShapeTwin::unbuild() {
+  dormant = false;
   if (std::exchange(hearing_, false)) std::erase(world().hearers, this);
-  for (const Piece& piece : pieces) index().remove(piece);
+  for (const Piece& piece : pieces)
+    if (piece.proxy != b2_nullNode) index().remove(piece);
   pieces.clear();
   if (carrier_) {
     for (b2Fixture* fixture : fixtures_) holder_->DestroyFixture(fixture);
@@ -320,13 +372,13 @@ void ShapeTwin::unbuild() {
   holder_ = nullptr;
 }
 
-void ShapeTwin::place() {
+void ShapeTwin::place(bool moveHolder) {
   for (Piece& piece : pieces) {
     b2AABB bounds;
     piece.shape().ComputeAABB(&bounds, frame, 0);
     index().place(piece, bounds);
   }
-  if (holder_ && !carrier_) {
+  if (holder_ && !carrier_ && moveHolder) {
     holder_->SetTransform(frame.p, frame.q.GetAngle());
     world().wake(*holder_);
   }

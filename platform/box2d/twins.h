@@ -108,6 +108,8 @@ class ShapeTwin {
   void catchUp();
   // Out of the world, at once.
   void leave();
+  // Switched off: out of the world, or only streamed out (see `dormant`).
+  void switchedOff();
 
   // Its stay in the world is still the one that had this number.
   bool present(std::uint32_t since) const { return serial == since && shape.reachable(); }
@@ -126,6 +128,11 @@ class ShapeTwin {
   // that was streamed out keeps its place when it comes back, as if it had never left.
   std::uint32_t rank = 0;
   bool keepsRank = false;
+  // Streamed out, with its fixtures left in Box2D just as they were: what lies on it stays there, and
+  // Box2D makes and solves its contacts in the order it would have had without streaming (new fixtures
+  // would have new proxies, in other places of its tree). Searches, triggers and contact handlers pass
+  // over it, as if it had left.
+  bool dormant = false;
   Ref<Body> body;
   bool trigger = false;
   b2Transform frame;  // Where the pieces' space lies in the world.
@@ -144,11 +151,15 @@ class ShapeTwin {
   bool mayBeHollow() const;
   void relisten();
   void leaveAsOutOfReach();
+  bool mayDoze() const;
+  void doze();
+  void wakeInPlace();
+  void enter();
   void build(const Footprint& footprint);
   void addLoop(const Footprint::Points& outline);
   void addFixture(const b2Shape& form);
   void unbuild();
-  void place();
+  void place(bool moveHolder = true);
   PieceIndex& index() const;
 
   int changes_ = 0;

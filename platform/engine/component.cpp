@@ -37,7 +37,10 @@ void Component::createIfDue() {
 
 void Component::switchOnOrOff() {
   const bool on = created_ && enabled_ && !streamedOut_ && object_->active_ && !doomed_;
-  if (std::exchange(on_, on) == on) return;
+  if (std::exchange(on_, on) == on) {
+    if (!on && created_ && !(enabled_ && object_->active_ && !doomed_)) onOffForGood();
+    return;
+  }
   if (on && !started_) Engine::current().scene().queueStart(*this);
   guarded([&] { on ? onEnable() : onDisable(); });
 }

@@ -12,9 +12,7 @@ namespace {
 using Json = nlohmann::json;
 
 // A streamed level, how long its script runs and when the game is dumped (the last one on its finish board).
-// With `whole`, everything but the streamer must match; else the hero, the hub and the finish. In b39 a
-// star that flies into slices still out ends elsewhere, and contacts made in another order leave the
-// camera and the effects a hair apart.
+// With `whole`, everything but the streamer must match; else the hero, the hub and the finish.
 struct StreamedRun {
   const char* level;
   const char* seconds;
@@ -92,7 +90,11 @@ TEST_P(StreamingOutcomeTest, TheLevelsScriptEndsTheSameWithStreamingAndWithout) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StreamingOutcomeTest,
-                         testing::Values(StreamedRun{"b1", "37", "20,36.7", true}, StreamedRun{"b39", "73.3", "40,73", false}),
+                         testing::Values(StreamedRun{"b1", "37", "20,36.7", true}, StreamedRun{"b26", "57.3", "20,57", true},
+                                         StreamedRun{"b27", "59.3", "20,59", true}, StreamedRun{"b28", "69.3", "20,69", true},
+                                         StreamedRun{"b29", "68.3", "20,68", true}, StreamedRun{"b36", "48.3", "20,48", true},
+                                         StreamedRun{"b37", "59.3", "20,59", true}, StreamedRun{"b38", "54.3", "20,54", true},
+                                         StreamedRun{"b39", "73.3", "40,73", true}),
                          [](const testing::TestParamInfo<StreamedRun>& info) { return std::string(info.param.level); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 // What contact and trigger handlers hear, and what they may do.
+#include "platform/box2d/twins.h"
 #include "platform/describe.h"
 #include "tests/platform/physics_test.h"
 
@@ -192,6 +193,71 @@ TEST_F(ContactTest, ACoinThatDestroysItselfIsStillHeardButCollectedOnce) {
   engine.runFrame(0.1);
   EXPECT_EQ(collected, 1);
   EXPECT_EQ(feeler("hero").take(), "(coin coin)");
+}
+
+// Box2D orders a new contact's two shapes, and the pairs it finds, by where their proxies stand in its
+// tree: a floor rebuilt after a cycle would have new ones, and the game would drift by rounding.
+TEST_F(ContactTest, AStreamedOutFloorStillHoldsWhatLiesOnItButNoSearchOrHandlerMeetsItAndItComesBackAsItWas) {
+  openOnFloor(kCrate);
+  runSeconds(1);
+  EXPECT_EQ(feeler("crate").take(), "+floor");
+  EXPECT_EQ(feeler("floor").take(), "+crate");
+  const b2Body* held = box2d::ShapeTwin::of(shape("floor")).holder();
+  const b2Fixture* fixture = held->GetFixtureList();
+  const Vec2 resting = at("crate");
+  shape("floor").setStreamedOut(true);
+  runSeconds(1);
+  EXPECT_EQ(feeler("crate").take(), "-floor");
+  EXPECT_EQ(feeler("floor").take(), "-crate");
+  EXPECT_EQ(at("crate"), resting) << "it did not fall through";
+  EXPECT_EQ(namesOf(shapesInBox({0, -0.5f}, {4, 0.5f})), "");
+  EXPECT_FALSE(castRay({3, 2}, {0, -1}, 5));
+  shape("floor").setStreamedOut(false);
+  runFrames(1);
+  EXPECT_EQ(feeler("crate").take(), "+floor");
+  EXPECT_EQ(namesOf(shapesInBox({0, -0.5f}, {4, 0.5f})), "floor");
+  EXPECT_EQ(box2d::ShapeTwin::of(shape("floor")).holder(), held);
+  EXPECT_EQ(held->GetFixtureList(), fixture);
+  shape("floor").setStreamedOut(true);
+  object("floor").destroy();
+  runSeconds(0.5);
+  EXPECT_LT(at("crate").y, resting.y) << "a floor destroyed while streamed out leaves Box2D";
+}
+
+TEST_F(ContactTest, AFloorThatTheGameSwitchesOffWhileItIsStreamedOutLeavesAtOnce) {
+  for (const char* how : {"disabled", "hidden"}) {
+    SCOPED_TRACE(how);
+    openOnFloor(kCrate);
+    runSeconds(1);
+    const Vec2 resting = at("crate");
+    shape("floor").setStreamedOut(true);
+    runSeconds(0.5);
+    EXPECT_EQ(at("crate"), resting);
+    if (how == std::string("disabled"))
+      shape("floor").setEnabled(false);
+    else
+      object("floor").setActive(false);
+    runSeconds(0.5);
+    EXPECT_LT(at("crate").y, resting.y - 0.5f);
+    shape("floor").setStreamedOut(false);
+    runFrames(1);
+    EXPECT_FALSE(shape("floor").isOn());
+    EXPECT_EQ(namesOf(shapesInBox({3, -0.5f}, {4, 0.5f})), "");
+  }
+}
+
+TEST_F(ContactTest, AFloorChangedAndStreamedOutInOneFrameComesBackChanged) {
+  openOnFloor(kCrate);
+  runSeconds(1);
+  component<BoxShape>("floor").setSize({4, 1});
+  object("floor").moveBy({0, -1, 0});
+  shape("floor").setStreamedOut(true);
+  runFrames(1);
+  shape("floor").setStreamedOut(false);
+  runSeconds(1);
+  EXPECT_EQ(namesOf(shapesInBox({0, -1.5f}, {3, 0.5f})), "floor");
+  EXPECT_EQ(namesOf(shapesInBox({10, -1.5f}, {3, 0.5f})), "") << "it is 4 wide now";
+  EXPECT_THAT(at("crate").y, testing::FloatNear(-0.5f, 0.05f)) << "it stands on the floor where it went";
 }
 
 TEST_F(ContactTest, AShapeSwitchedOffAndOnBetweenStepsEntersAnew) {
