@@ -36,6 +36,21 @@ Ref<UiScreen> lowestOverlay() {
   return lowest;
 }
 
+// Where the camera shows a world point. The bars ask in the same step with the camera where it was, so
+// its placement is worked out again only when the camera has moved or zoomed.
+Vec2 shownAt(const Camera& camera, Vec3 point) {
+  struct View {
+    Vec3 position;
+    Rotation rotation;
+    float halfHeight;
+    bool operator==(const View&) const = default;
+  };
+  static std::optional<std::pair<View, Placement>> last;
+  const View view{camera.object().position(), camera.object().rotation(), camera.halfHeight};
+  if (!last || last->first != view) last.emplace(view, camera.screenInWorld().inverse());
+  return last->second * point.xy();
+}
+
 Ref<UiPicture> pictureIn(Object& bar, std::string_view child) {
   const Ref<Object> part = bar.find(child);
   return part ? part->get<UiPicture>() : nullptr;
@@ -144,7 +159,7 @@ bool HealthBar::IsVisible() const {
 
 void HealthBar::onStep() {
   if (EnemyDie || !hasBar()) return;
-  HealthbarTemplate->setScreenPosition(cam->worldToScreen(thisT->position() + Vec3{0, yOffset, 0}));
+  HealthbarTemplate->setScreenPosition(shownAt(*cam, thisT->position() + Vec3{0, yOffset, 0}));
 
   const float health = healthVolume->fill;
   float& lagging = backGround->fill;
