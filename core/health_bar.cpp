@@ -141,12 +141,15 @@ void HealthBar::StopHP() {
 // The bar hangs from the bars' root, and that from an overlay, whose place on the screen is fixed; nothing
 // moves the root, and only this component moves or resizes the bar. So the point changes only with the
 // bar's place under the root, or its size.
+bool HealthBar::laidOutAlone() const {
+  const Object* root = HealthbarTemplate->object().parent();
+  return root == healthbarRoot.get() && root->parent() == &canvas->object() && canvas->overlay;
+}
+
 std::optional<Vec2> HealthBar::screenPoint() const {
   if (!hasBar()) return std::nullopt;
+  if (!laidOutAlone()) return HealthbarTemplate->screenPosition();
   const Object& bar = HealthbarTemplate->object();
-  const Object* root = bar.parent();
-  if (root != healthbarRoot.get() || root->parent() != &canvas->object() || !canvas->overlay)
-    return HealthbarTemplate->screenPosition();
   if (!placed_ || placed_->position != bar.localPosition())
     placed_ = Placed{bar.localPosition(), HealthbarTemplate->screenPosition()};
   return placed_->point;
@@ -159,7 +162,9 @@ bool HealthBar::IsVisible() const {
 
 void HealthBar::onStep() {
   if (EnemyDie || !hasBar()) return;
-  HealthbarTemplate->setScreenPosition(shownAt(*cam, thisT->position() + Vec3{0, yOffset, 0}));
+  const Vec2 point =
+      HealthbarTemplate->setScreenPosition(shownAt(*cam, thisT->position() + Vec3{0, yOffset, 0}));
+  if (laidOutAlone()) placed_ = Placed{HealthbarTemplate->object().localPosition(), point};
 
   const float health = healthVolume->fill;
   float& lagging = backGround->fill;

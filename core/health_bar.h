@@ -74,6 +74,8 @@ class HealthBar : public Component {
   };
 
   bool hasBar() const { return static_cast<bool>(canvasGroup); }
+  // Whether only the bar's own place and size can move it on the screen.
+  bool laidOutAlone() const;
   void fadeTo(float opacity, float step);
   void fadeOutDead();
 
