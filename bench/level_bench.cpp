@@ -52,7 +52,11 @@ constexpr Case kCases[] = {
     {"x2", "b1_x2", 4, 34, "solved", true},
     {"x5", "b1_x5", 4, 34, "solved", true},
     {"x10", "b1_x10", 4, 34, "solved", true},
+    // The level set, each without streaming and as a ratio to the first level: ten times over, with
+    // 100 crates at rest far below it, and ten times over with 30 more soldiers patrolling far ahead.
     {"x10_whole", "b1_x10_whole", 4, 34, "whole", true},
+    {"crates_whole", "b1_x1_crates", 4, 34, "whole", true},
+    {"x10_awake_whole", "b1_x10_awake", 4, 34, "whole", true},
 };
 
 std::string readText(const char* path) {

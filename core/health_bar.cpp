@@ -36,6 +36,21 @@ Ref<UiScreen> lowestOverlay() {
   return lowest;
 }
 
+// Where the camera shows a world point. The bars ask in the same step with the camera where it was, so
+// its placement is worked out again only when the camera has moved or zoomed.
+Vec2 shownAt(const Camera& camera, Vec3 point) {
+  struct View {
+    Vec3 position;
+    Rotation rotation;
+    float halfHeight;
+    bool operator==(const View&) const = default;
+  };
+  static std::optional<std::pair<View, Placement>> last;
+  const View view{camera.object().position(), camera.object().rotation(), camera.halfHeight};
+  if (!last || last->first != view) last.emplace(view, camera.screenInWorld().inverse());
+  return last->second * point.xy();
+}
+
 Ref<UiPicture> pictureIn(Object& bar, std::string_view child) {
   const Ref<Object> part = bar.find(child);
   return part ? part->get<UiPicture>() : nullptr;
@@ -103,8 +118,10 @@ void HealthBar::UpdateBar(int hp) {
 
   dist = keepSize ? camDistance / scale : scale;
   const Vec2 divisor = Vec2{dist, dist} - sizeOffsets / 100;
-  if (divisor.x > 0 && divisor.y > 0)
+  if (divisor.x > 0 && divisor.y > 0) {
     HealthbarTemplate->size = {healthbarSize.x / divisor.x, healthbarSize.y / divisor.y};
+    placed_.reset();
+  }
 
   healthVolume->fill = defaultHealth > 0 ? valueHp / defaultHealth : 0;
   defaultHealth = std::max<float>(defaultHealth, valueHp);
@@ -121,13 +138,33 @@ void HealthBar::StopHP() {
   if (hasBar()) canvasGroup->opacity = 0;
 }
 
+// The bar hangs from the bars' root, and that from an overlay, whose place on the screen is fixed; nothing
+// moves the root, and only this component moves or resizes the bar. So the point changes only with the
+// bar's place under the root, or its size.
+bool HealthBar::laidOutAlone() const {
+  const Object* root = HealthbarTemplate->object().parent();
+  return root == healthbarRoot.get() && root->parent() == &canvas->object() && canvas->overlay;
+}
+
+std::optional<Vec2> HealthBar::screenPoint() const {
+  if (!hasBar()) return std::nullopt;
+  if (!laidOutAlone()) return HealthbarTemplate->screenPosition();
+  const Object& bar = HealthbarTemplate->object();
+  if (!placed_ || placed_->position != bar.localPosition())
+    placed_ = Placed{bar.localPosition(), HealthbarTemplate->screenPosition()};
+  return placed_->point;
+}
+
 bool HealthBar::IsVisible() const {
-  return hasBar() && canvas->pixelRect().contains(HealthbarTemplate->screenPosition());
+  const std::optional<Vec2> point = screenPoint();
+  return point && canvas->pixelRect().contains(*point);
 }
 
 void HealthBar::onStep() {
   if (EnemyDie || !hasBar()) return;
-  HealthbarTemplate->setScreenPosition(cam->worldToScreen(thisT->position() + Vec3{0, yOffset, 0}));
+  const Vec2 point =
+      HealthbarTemplate->setScreenPosition(shownAt(*cam, thisT->position() + Vec3{0, yOffset, 0}));
+  if (laidOutAlone()) placed_ = Placed{HealthbarTemplate->object().localPosition(), point};
 
   const float health = healthVolume->fill;
   float& lagging = backGround->fill;
@@ -177,19 +214,43 @@ void HealthBar::fadeOutDead() {
 void HealthbarRoot::onStart() {
   cam = mainCamera();
   cameraTransform = cam->object();
-  for (const auto& child : object().children()) healthBars.push_back(child->get<UiRect>());
+  const std::vector<Ref<HealthBar>> all = findAllByType<HealthBar>();
+  for (const auto& child : object().children()) {
+    const Ref<UiRect> bar = healthBars.emplace_back(child->get<UiRect>());
+    auto owner = std::ranges::find_if(
+        all, [&](const Ref<HealthBar>& o) { return bar && o->HealthbarTemplate == bar; });
+    owners_.push_back(owner == all.end() ? nullptr : *owner);
+  }
 }
 
 void HealthbarRoot::onFrame() {
-  std::erase(healthBars, nullptr);
+  for (std::size_t i = healthBars.size(); i-- > 0;)
+    if (!healthBars[i]) {
+      healthBars.erase(healthBars.begin() + static_cast<std::ptrdiff_t>(i));
+      owners_.erase(owners_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
   const Vec2 eye = cameraTransform->position().xy();
+  const Placement screenInWorld = cam->screenInWorld();
   // Each bar's distance is worked out once, not at every comparison of the sort.
-  std::vector<std::pair<float, Ref<UiRect>>> byDistance;
+  struct Sorted {
+    float distance;
+    Ref<UiRect> bar;
+    Ref<HealthBar> owner;
+  };
+  std::vector<Sorted> byDistance;
   byDistance.reserve(healthBars.size());
-  for (const Ref<UiRect>& bar : healthBars)
-    byDistance.emplace_back((cam->screenToWorld(bar->screenPosition()) - eye).squaredLength(), bar);
-  std::ranges::stable_sort(byDistance, {}, &std::pair<float, Ref<UiRect>>::first);
-  for (std::size_t i = 0; i < healthBars.size(); ++i) healthBars[i] = byDistance[i].second;
+  for (std::size_t i = 0; i < healthBars.size(); ++i) {
+    const std::optional<Vec2> known = owners_[i] && owners_[i]->HealthbarTemplate == healthBars[i]
+                                          ? owners_[i]->screenPoint()
+                                          : std::nullopt;
+    const Vec2 point = known ? *known : healthBars[i]->screenPosition();
+    byDistance.push_back({(screenInWorld * point - eye).squaredLength(), healthBars[i], owners_[i]});
+  }
+  std::ranges::stable_sort(byDistance, {}, &Sorted::distance);
+  for (std::size_t i = 0; i < healthBars.size(); ++i) {
+    healthBars[i] = byDistance[i].bar;
+    owners_[i] = byDistance[i].owner;
+  }
   // The nearest is drawn last. When the bars are all the children and already stand so, nothing moves.
   const auto& children = object().children();
   auto standsFor = [](const auto& child, const Ref<UiRect>& bar) { return child.get() == &bar->object(); };

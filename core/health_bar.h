@@ -1,6 +1,8 @@
 // The HP bar that follows an enemy, and its fade settings.
 #pragma once
 
+#include <optional>
+
 #include "core/remote_field.h"
 #include "platform/ui.h"
 
@@ -36,6 +38,8 @@ class HealthBar : public Component {
   int GetCurrentHealth() const { return healthLink.read(); }
   float GetDefaultHealth() const { return defaultHealth; }
   bool IsVisible() const;
+  // The screen point of the bar's pivot, as the layout gives it; null without a bar.
+  std::optional<Vec2> screenPoint() const;
 
   RemoteIntHealth healthLink;
   Ref<UiRect> HealthbarTemplate;  // The template at first; from the start on, this enemy's own bar.
@@ -63,9 +67,21 @@ class HealthBar : public Component {
   std::string problem() const;
 
  private:
+  // The bar's screen point, and the bar's place under its parent then.
+  struct Placed {
+    Vec3 position;
+    Vec2 point;
+  };
+
   bool hasBar() const { return static_cast<bool>(canvasGroup); }
+  // Whether only the bar's own place and size can move it on the screen.
+  bool laidOutAlone() const;
   void fadeTo(float opacity, float step);
   void fadeOutDead();
+
+  // Placed in a step, the bar is read in the frames that follow: it is laid out again only once it has
+  // moved or changed its size.
+  mutable std::optional<Placed> placed_;
 };
 
 // The parent of all the bars on the screen. It draws those nearer the camera over the others.
@@ -77,6 +93,10 @@ class HealthbarRoot : public Component {
 
   void onStart() override;
   void onFrame() override;
+
+ private:
+  // Of each bar, the enemy's HealthBar that placed it, which knows its screen point.
+  std::vector<Ref<HealthBar>> owners_;
 };
 
 }  // namespace game

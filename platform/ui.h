@@ -49,7 +49,8 @@ class UiRect : public Component {
 
   // The screen point of the pivot. Set in physics steps, it glides between them.
   Vec2 screenPosition() const;
-  void setScreenPosition(Vec2 point);
+  // Gives screenPosition() as it then stands, which a parent without area leaves where it was.
+  Vec2 setScreenPosition(Vec2 point);
   // The upright rectangle about it on the screen.
   Rect screenRect() const;
 };

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the benchmark's long levels, bench/assets/scenes/b1_xN.json: the first level N times over
 along x, its ground, gadgets, props, pickups and soldiers repeated every 152 units, with and without
-streaming (b1_xN_whole). Run it again whenever assets/scenes/b1.json changes."""
+streaming (b1_xN_whole). Besides, without streaming: the first level with 100 crates stacked far below
+it (b1_x1_crates), and the level ten times over with 30 more soldiers patrolling far ahead of the hero
+(b1_x10_awake). Run it again whenever assets/scenes/b1.json changes."""
 
 import copy
 import json
@@ -65,11 +67,40 @@ def long_level(level, times, streaming):
     return {"note": note, "objects": out}
 
 
+def with_crates(scene):
+    """Ten stacks of ten crates on a floor of their own, far below the level: at rest from 4 s on."""
+    scene = copy.deepcopy(scene)
+    scene["note"] += " With 100 crates stacked far below it."
+    objects = scene["objects"]
+    objects.append({"name": "CrateFloor", "template": "level/mossy_wall", "scale": [60, 2], "position": [20, -101]})
+    for stack in range(10):
+        for level in range(10):
+            objects.append({"template": "level/crate", "position": [-2 + 4 * stack, -99 + 2 * level]})
+    return scene
+
+
+def with_patrols(scene):
+    """Five more soldiers on the block guard's block in each of the second to seventh stretches."""
+    scene = copy.deepcopy(scene)
+    scene["note"] += " With 30 more soldiers patrolling far ahead of the hero."
+    guard = next(o for o in scene["objects"] if o.get("name") == "BlockGuard")
+    for k in range(1, 7):
+        for place in range(5):
+            soldier = shifted(guard, k * PITCH + place - 2, f"_{k}_{place}")
+            soldier.pop("note", None)
+            scene["objects"].append(soldier)
+    return scene
+
+
+def write(name, scene):
+    (ROOT / "bench/assets/scenes" / f"{name}.json").write_text(json.dumps(scene, indent=1) + "\n")
+
+
 level = json.loads((ROOT / "assets/scenes/b1.json").read_text())
 for times in (1, 2, 5, 10):
     for streaming in (True, False):
         if times == 1 and streaming:
             continue  # That is the first level itself.
-        name = f"b1_x{times}" + ("" if streaming else "_whole")
-        text = json.dumps(long_level(level, times, streaming), indent=1)
-        (ROOT / "bench/assets/scenes" / f"{name}.json").write_text(text + "\n")
+        write(f"b1_x{times}" + ("" if streaming else "_whole"), long_level(level, times, streaming))
+write("b1_x1_crates", with_crates(long_level(level, 1, False)))
+write("b1_x10_awake", with_patrols(long_level(level, 10, False)))

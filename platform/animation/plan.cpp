@@ -187,7 +187,11 @@ void Codec<AnimationPlan>::read(const DataIn& in, AnimationPlan& plan) {
   for (const auto& [name, state] : in.member("states").members())
     plan.states.push_back(readState(name, state, plan.channels));
   if (plan.states.empty()) in.fail("a plan needs a state");
-  for (Plan::State& state : plan.states) state.tracks.resize(plan.channels.size());
+  for (Plan::State& state : plan.states) {
+    state.tracks.resize(plan.channels.size());
+    for (std::size_t channel = 0; channel < state.tracks.size(); ++channel)
+      if (!state.tracks[channel].empty()) state.keyed.push_back(channel);
+  }
   if (auto start = in.find("start")) plan.start = readStateName(*start, plan);
   if (auto transitions = in.find("transitions"))
     for (const DataIn& transition : transitions->items()) addTransition(transition, plan);

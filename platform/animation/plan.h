@@ -47,6 +47,7 @@ struct AnimationPlan {
     float seconds = 1;
     bool loop = false;
     std::vector<std::vector<Key>> tracks;  // By channel; empty for those it does not key.
+    std::vector<std::size_t> keyed;        // The channels it keys, in order.
     std::vector<Event> events;             // Earliest first.
     std::vector<std::size_t> exits;        // The transitions that may leave it.
   };

@@ -94,14 +94,27 @@ void Poser::beginFade(float seconds) {
 void Poser::show(const AnimationPlan::State& state, float time) {
   const bool fading = fadeTime_ < fadeSeconds_;
   const float share = fading ? fadeTime_ / fadeSeconds_ : 1;
-  for (std::size_t i = 0; i < targets_.size(); ++i) {
-    Target& target = targets_[i];
-    const bool keyed = !state.tracks[i].empty();
-    if (!(keyed || target.written) || !target.exists()) continue;
-    const TrackValue value = keyed ? valueAt(state.tracks[i], time, mix) : target.rest;
-    target.written = keyed || fading;
-    target.write(fading ? target.fadedTo(value, share) : value);
+  // The others are neither keyed nor left to put back to rest.
+  if (&state == settledIn_) {
+    for (std::size_t channel : state.keyed) showTarget(channel, state, time, fading, share);
+    return;
   }
+  bool settled = true;
+  for (std::size_t channel = 0; channel < targets_.size(); ++channel) {
+    showTarget(channel, state, time, fading, share);
+    settled &= !targets_[channel].written || !state.tracks[channel].empty();
+  }
+  settledIn_ = settled ? &state : nullptr;
+}
+
+void Poser::showTarget(std::size_t channel, const AnimationPlan::State& state, float time, bool fading,
+                       float share) {
+  Target& target = targets_[channel];
+  const bool keyed = !state.tracks[channel].empty();
+  if (!(keyed || target.written) || !target.exists()) return;
+  const TrackValue value = keyed ? valueAt(state.tracks[channel], time, mix) : target.rest;
+  target.written = keyed || fading;
+  target.write(fading ? target.fadedTo(value, share) : value);
 }
 
 }  // namespace platform

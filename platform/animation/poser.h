@@ -37,8 +37,14 @@ class Poser {
     bool written = false;  // And not yet put back to rest.
   };
 
+  void showTarget(std::size_t channel, const AnimationPlan::State& state, float time, bool fading,
+                  float share);
+
   std::vector<Target> targets_;  // By channel.
   float fadeSeconds_ = 0, fadeTime_ = 0;
+  // The state last shown, when every target written then is one it keys: showing it again touches
+  // only those.
+  const AnimationPlan::State* settledIn_ = nullptr;
 };
 
 }  // namespace platform

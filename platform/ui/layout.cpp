@@ -101,10 +101,14 @@ bool takesPointer(const UiElement& element) {
 
 Vec2 UiRect::screenPosition() const { return boxOf(&object()).unitSquare() * Anchoring(object()).pivot; }
 
-void UiRect::setScreenPosition(Vec2 point) {
+// The parent's box serves the move and the point it gives.
+Vec2 UiRect::setScreenPosition(Vec2 point) {
   const UiBox parent = boxOf(object().parent());
-  if (parent.place.area() == 0) return;
-  object().setLocalPosition(parent.place.inverse() * point - Anchoring(object()).restingPoint(parent.size));
+  const Anchoring anchoring(object());
+  if (parent.place.area() != 0)
+    object().setLocalPosition(parent.place.inverse() * point - anchoring.restingPoint(parent.size));
+  if (object().get<UiScreen>()) return screenPosition();
+  return boxWithin(parent, object()).unitSquare() * anchoring.pivot;
 }
 
 Rect UiRect::screenRect() const { return boxOf(&object()).unitSquare().boundsOf({0, 0, 1, 1}); }
