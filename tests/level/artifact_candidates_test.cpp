@@ -37,7 +37,6 @@ std::vector<Candidate> candidates() {
 const std::map<int, std::string> kNotReachedYet = {
     {1, "its script runs under the block guard's ledge; the artifact is up on it"},
     {2, "the artifact stands inside the west wall (a solid box from x -32 to -12): no script can reach it"},
-    {3, "its script passes the artifact by, some 3 units off the route"},
 };
 
 class ArtifactCandidateTest : public platform::LogTest, public testing::WithParamInterface<Candidate> {};
