@@ -35,10 +35,21 @@ std::filesystem::path scriptFile(int level) {
   return std::filesystem::path(ZEKRI_FIXTURES) / ".." / "levels" / joinText('b', level, ".txt");
 }
 
+// Under the sanitizers the whole game takes some forty times as long as in release (about two minutes
+// for b1 to b43): there it plays the first world's first ten levels, through its first boss, and the
+// release build plays them all. Every level's script is played under the sanitizers by its own test.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kMostLevels = 10;
+#else
+constexpr int kMostLevels = 1000;
+#endif
+
 // b1 upward, as far as both the scene and its solution script are there.
 std::vector<int> playableLevels() {
   std::vector<int> levels;
-  for (int n = 1; std::filesystem::exists(sceneFile(n)) && std::filesystem::exists(scriptFile(n)); ++n)
+  for (int n = 1;
+       n <= kMostLevels && std::filesystem::exists(sceneFile(n)) && std::filesystem::exists(scriptFile(n));
+       ++n)
     levels.push_back(n);
   return levels;
 }
