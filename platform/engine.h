@@ -74,13 +74,29 @@ class Engine {
   // after the scene, newest first.
   template <class T>
   T& facility() {
-    static const std::size_t slot = newFacilitySlot();
+    const std::size_t slot = slotOf<T>();
     if (slot >= facilitySlots_.size() || !facilitySlots_[slot]) addFacility(slot, std::make_shared<T>());
     return *static_cast<T*>(facilitySlots_[slot]);
+  }
+  // Makes the T afresh, in the old one's place in the order they are destroyed.
+  template <class T>
+  void renewFacility() {
+    void* old = &facility<T>();
+    for (std::shared_ptr<void>& held : facilities_)
+      if (held.get() == old) {
+        held.reset();
+        held = std::make_shared<T>();
+        facilitySlots_[slotOf<T>()] = held.get();
+      }
   }
 
  private:
   static std::size_t newFacilitySlot();
+  template <class T>
+  static std::size_t slotOf() {
+    static const std::size_t slot = newFacilitySlot();
+    return slot;
+  }
   void addFacility(std::size_t slot, std::shared_ptr<void> facility);
   void advanceClock(double seconds);
   void runStep();

@@ -1,6 +1,7 @@
 // The scene: its objects' lifetimes, searches, copies, templates and loading.
 #include "platform/scene.h"
 
+#include "platform/box2d/world.h"
 #include "platform/engine/scene_reader.h"
 #include "platform/engine/scene_state.h"
 #include "platform/engine.h"
@@ -85,6 +86,10 @@ bool Scene::open(const std::string& name) {
       if (mustGo(object)) destroy(*object, 0);
     removeDestroyed();
   }
+  // With nothing of the old scene left in it, the physics world starts afresh too: how a scene plays
+  // must not hang on the order in which the scenes before it filled and emptied its trees.
+  if (box2d::world().simulation.GetBodyCount() == 1 && box2d::world().simulation.GetJointCount() == 0)
+    Engine::current().renewFacility<box2d::World>();
   name_ = name;
   for (auto& object : holder->children_) {
     object->parent_ = stage_.get();

@@ -1,6 +1,4 @@
 // Every level played through by its solution script, and soaked by a seeded random player.
-#include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "tests/level/level_set.h"
@@ -19,25 +17,6 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-// The log's error lines and any sanitizer report, one a line.
-std::string complaints(const std::string& log) {
-  std::istringstream lines(log);
-  std::string found;
-  for (std::string line; std::getline(lines, line);)
-    if (line.starts_with("error: ") || line.find("runtime error") != line.npos || line.find("Sanitizer") != line.npos)
-      found += line + '\n';
-  return found;
-}
-
-// `# board: T` in a solution script: the game time by which its finish board shows.
-std::optional<double> boardTime(const std::filesystem::path& script) {
-  std::ifstream file(script);
-  const std::regex header(R"(#\s*board:\s*([0-9]+(\.[0-9]+)?)\s*)");
-  for (std::string line; std::getline(file, line);)
-    if (std::smatch match; std::regex_match(line, match, header)) return std::stod(match[1]);
-  return std::nullopt;
-}
 
 Json namedObject(const Json& dump, const std::string& name) {
   for (const Json& object : dump["objects"])

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -44,6 +45,23 @@ void forEachObject(const Json& scene, const std::function<void(const Json& objec
     }
   };
   if (scene.is_object() && scene.contains("objects")) walk(scene["objects"], "");
+}
+
+std::optional<double> boardTime(const std::filesystem::path& script) {
+  std::ifstream file(script);
+  const std::regex header(R"(#\s*board:\s*([0-9]+(\.[0-9]+)?)\s*)");
+  for (std::string line; std::getline(file, line);)
+    if (std::smatch match; std::regex_match(line, match, header)) return std::stod(match[1]);
+  return std::nullopt;
+}
+
+std::string complaints(const std::string& log) {
+  std::istringstream lines(log);
+  std::string found;
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("error: ") || line.find("runtime error") != line.npos || line.find("Sanitizer") != line.npos)
+      found += line + '\n';
+  return found;
 }
 
 bool isBossLevel(int number) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ std::string levelName(const testing::TestParamInfo<LevelFile>& info);
 Json readJson(const std::filesystem::path& path);
 // Every object of a scene file, children too, each with its path of names ("Arena1/Boss").
 void forEachObject(const Json& scene, const std::function<void(const Json& object, const std::string& path)>& visit);
+
+// `# board: T` in a solution script: the game time by which its finish board shows.
+std::optional<double> boardTime(const std::filesystem::path& script);
+// The log's error lines and any sanitizer report, one a line.
+std::string complaints(const std::string& log);
 
 // The level numbers whose map button is a boss button, and whose level ends at a boss.
 bool isBossLevel(int number);

@@ -104,5 +104,28 @@ TEST_F(WorldTest, Box2DsTimersStaySilentAndTheEngineTimesTheStep) {
   EXPECT_GT(world().stepSeconds, 0);
 }
 
+// A scene opened after others plays as it does from a fresh start: the world it gets has no trace of
+// the bodies that came and went before it, whose order would change the order contacts are solved in.
+TEST_F(WorldTest, AScenePlaysTheSameAfterOtherScenesAsFromAFreshStart) {
+  std::string pile;
+  for (int n = 0; n < 12; ++n)
+    pile += joinText(R"(, {"name": "crate)", n, R"(", "position": [)", 0.37 * (n % 4), ", ", 0.6 + 1.1 * n,
+                     R"(], "rotation": )", 7 * n, R"(, "components": {"Body": {}, "BoxShape": {}}})");
+  auto play = [&] {
+    openOnFloor(pile.substr(1));
+    runSeconds(3);
+    std::string where;
+    for (int n = 0; n < 12; ++n) where += testing::PrintToString(at(joinText("crate", n))) + ' ';
+    return where;
+  };
+  const std::string fresh = play();
+  std::string crowd;
+  for (int n = 0; n < 40; ++n)
+    crowd += joinText(R"(, {"name": "ball", "position": [)", n % 7 - 3, ", ", 1 + n, R"(], "components": {"Body": {}, "CircleShape": {}}})");
+  openOnFloor(crowd.substr(1));
+  runSeconds(2);
+  EXPECT_EQ(play(), fresh);
+}
+
 }  // namespace
 }  // namespace platform
