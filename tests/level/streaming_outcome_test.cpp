@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/level/level_set.h"
 #include "tests/support/engine_test.h"
 
 namespace platform {
@@ -11,12 +12,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A streamed level, how long its script runs and when the game is dumped (the last one on its finish board).
-// With `whole`, everything but the streamer must match; else the hero, the hub and the finish.
+// A streamed level and when the game is dumped on the way; it is dumped again on its finish board, at the
+// time its script's header gives. With `whole`, everything but the streamer must match; else the hero, the
+// hub and the finish.
 struct StreamedRun {
   const char* level;
-  const char* seconds;
-  const char* dumpAt;
+  const char* midway;
   bool whole;
 };
 
@@ -43,9 +44,12 @@ std::string unstreamedAssets(const TempFolder& folder, const std::string& level)
 TEST_P(StreamingOutcomeTest, TheLevelsScriptEndsTheSameWithStreamingAndWithout) {
   const StreamedRun& level = GetParam();
   const TempFolder folder;
-  const std::string run = std::string(ZEKRI_PROGRAM " --headless --save :memory: --scene ") + level.level + " --seconds " +
-                          level.seconds + " --dump-at " + level.dumpAt + " --input " ZEKRI_FIXTURES "/../levels/" +
-                          level.level + ".txt";
+  const std::string script = std::string(ZEKRI_FIXTURES "/../levels/") + level.level + ".txt";
+  const std::optional<double> board = game::boardTime(script);
+  ASSERT_TRUE(board) << script << ": no \"# board: T\" line";
+  const std::string run = std::string(ZEKRI_PROGRAM " --headless --save :memory: --scene ") + level.level +
+                          " --seconds " + std::to_string(*board + 0.3) + " --dump-at " + level.midway + "," +
+                          std::to_string(*board) + " --input " + script;
   const ProgramResult streamed = runCommand(run);
   const ProgramResult whole = runCommand(run + " --assets " + unstreamedAssets(folder, level.level));
   ASSERT_EQ(streamed.exitCode, 0) << streamed.err;
@@ -90,11 +94,11 @@ TEST_P(StreamingOutcomeTest, TheLevelsScriptEndsTheSameWithStreamingAndWithout) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StreamingOutcomeTest,
-                         testing::Values(StreamedRun{"b1", "37", "20,36.7", true}, StreamedRun{"b26", "57.3", "20,57", true},
-                                         StreamedRun{"b27", "59.3", "20,59", true}, StreamedRun{"b28", "69.3", "20,69", true},
-                                         StreamedRun{"b29", "68.3", "20,68", true}, StreamedRun{"b36", "48.3", "20,48", true},
-                                         StreamedRun{"b37", "59.3", "20,59", true}, StreamedRun{"b38", "54.3", "20,54", true},
-                                         StreamedRun{"b39", "73.3", "40,73", true}),
+                         testing::Values(StreamedRun{"b1", "20", true}, StreamedRun{"b26", "20", true},
+                                         StreamedRun{"b27", "20", true}, StreamedRun{"b28", "20", true},
+                                         StreamedRun{"b29", "20", true}, StreamedRun{"b36", "20", true},
+                                         StreamedRun{"b37", "20", true}, StreamedRun{"b38", "20", true},
+                                         StreamedRun{"b39", "40", true}),
                          [](const testing::TestParamInfo<StreamedRun>& info) { return std::string(info.param.level); });
 
 }  // namespace
