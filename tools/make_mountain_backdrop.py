@@ -48,7 +48,7 @@ def main():
                 f"tools/make_mountain_backdrop.py. Layer0 is the farthest. Wide enough for a level of about 650 units "
                 f"to the right of here; the camera rig's background goes with it: {SKY}.",
         "children": [{"name": "Layer0", "position": [0, 10], "children": clouds}]
-        + [layer(n + 1, *spec) for n, spec in enumerate(LAYERS)],
+        + [layer(n + 1, *row) for n, row in enumerate(LAYERS)],
     }
     (ROOT / "assets/templates/core/mountain_backdrop.json").write_text(compact(template) + "\n")
 
