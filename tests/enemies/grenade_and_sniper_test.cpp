@@ -1,7 +1,7 @@
 // The grenade's fuse, its single blast and its knock-down ring; the sniper's line, shot, cool-down and death.
 #include "enemies/skeletons/luu_dan.h"
 #include "enemies/skeletons/sniper.h"
-#include "tests/enemies/soldier_test.h"
+#include "tests/enemies/skeleton_test.h"
 
 namespace game {
 namespace {
@@ -67,7 +67,7 @@ TEST_F(GrenadeTest, TheKnockDownRingLiesBetweenTheBlastAndTheHubsContactRadius) 
   }
 }
 
-class SniperTest : public SoldierTest {
+class SniperTest : public SkeletonTest {
  protected:
   // A sniper at x facing left along the floor, his line `maxDistance` long.
   static std::string sniper(float x, float maxDistance, float cooldown = 2) {
@@ -84,6 +84,41 @@ TEST_F(SniperTest, HeWatchesHisLineForMaxDistanceWhereverTheEndPointIs) {
     start(sniper(10, maxDistance), 0);
     runFrames(2);
     EXPECT_EQ(!s().waiting, seen) << maxDistance;
+  }
+}
+
+// The hero's stars fly straight from his muzzle. One thrown standing on the floor, from near or from
+// beyond his line, or just after a jump, meets the sniper as it meets a skeleton; one thrown from a ledge
+// over their heads passes over both.
+TEST_F(SniperTest, TheHerosStarsStrikeHimOnTheFloorAsTheyStrikeASkeleton) {
+  struct Case {
+    const char* what;
+    bool sniper;
+    float distance, ledge;
+    int jumpFrames;  // Below zero: he throws standing.
+    bool struck;
+  };
+  for (const Case c : {Case{"standing, near", true, 10, 0, -1, true}, Case{"standing, far", true, 20, 0, -1, true},
+                       Case{"jumping", true, 15, 0, 1, true}, Case{"from a ledge", true, 15, 1, -1, false},
+                       Case{"a skeleton, standing", false, 15, 0, -1, true},
+                       Case{"a skeleton, from a ledge", false, 15, 1, -1, false}}) {
+    SCOPED_TRACE(c.what);
+    // His line is short, so that he never shoots.
+    const std::string enemy = c.sniper ? sniper(c.distance, 3) : standing("K", Kind::Swordsman, c.distance);
+    playLevel(enemy + (c.ledge > 0 ? "," + block("Ledge", {-2, 0, 4, c.ledge}, "PL") : ""));
+    standHero({0, c.ledge});
+    hero().fidaoRate = 0;
+    const int hp = c.sniper ? 0 : swordsman("K").hp;
+    if (c.jumpFrames >= 0) {
+      jump();
+      runFrames(c.jumpFrames);
+    }
+    const float thrownAt = hero().FiPos->position().y;
+    hero().Button_Attack_Press();
+    ASSERT_FALSE(hero().canFi) << "he threw";
+    runSeconds(3);
+    const bool struck = c.sniper ? !s().alive : swordsman("K").hp < hp;
+    EXPECT_EQ(struck, c.struck) << "thrown at " << thrownAt;
   }
 }
 
