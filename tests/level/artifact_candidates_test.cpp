@@ -38,7 +38,6 @@ const std::map<int, std::string> kNotReachedYet = {
     {1,
      "the artifact is up on the guarded block that the script runs under; a jump up to it changes how "
      "the hero pushes the crate next, and the run falls apart past the shrine"},
-    {2, "the artifact stands inside the west wall (a solid box from x -32 to -12): no script can reach it"},
 };
 
 class ArtifactCandidateTest : public platform::LogTest, public testing::WithParamInterface<Candidate> {};
