@@ -34,12 +34,7 @@ std::vector<Candidate> candidates() {
 
 // Candidates whose script does not reach the artifact yet, and why. Each is still played: once its
 // script finds the artifact, the test asks for it to leave this list.
-const std::map<int, std::string> kNotReachedYet = {
-    {1,
-     "the artifact is up on the guarded block that the script runs under; a jump up to it changes how "
-     "the hero pushes the crate next, and the run falls apart past the shrine"},
-    {2, "the artifact stands inside the west wall (a solid box from x -32 to -12): no script can reach it"},
-};
+const std::map<int, std::string> kNotReachedYet = {};
 
 class ArtifactCandidateTest : public platform::LogTest, public testing::WithParamInterface<Candidate> {};
 
