@@ -14,9 +14,9 @@ bool looksFor(const ShapeTwin& shape, const ShapeTwin& other) {
   return !other.stirred || (shape.trigger && shape.rank < other.rank);
 }
 
-bool covers(const ShapeTwin& shape, const Piece& other) {
+bool covers(const ShapeTwin& shape, const Piece& other, const Settings& settings) {
   return std::ranges::any_of(shape.pieces, [&](const Piece& piece) {
-    return b2TestOverlap(piece.bounds, other.bounds) && shape.mayMeet(*other.owner) &&
+    return b2TestOverlap(piece.bounds, other.bounds) && shape.mayMeet(*other.owner, settings) &&
            overlap(other, piece.shape(), shape.frame);
   });
 }
@@ -116,13 +116,15 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
   b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
   for (const ShapeTwin* shape : shapes)
     for (const Piece& piece : shape->pieces) bounds.Combine(piece.bounds);
+  const World& physics = world();
   auto test = [&](const Piece& near) {
     for (ShapeTwin* shape : shapes)
-      if (eitherHears(*shape, *near.owner) && looksFor(*shape, *near.owner) && covers(*shape, near))
+      if (eitherHears(*shape, *near.owner) && looksFor(*shape, *near.owner) &&
+          covers(*shape, near, physics.settings))
         found_.emplace_back(*shape, *near.owner);
   };
-  world().triggers.forPiecesIn(bounds, test);
-  if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) world().solids.forPiecesIn(bounds, test);
+  physics.triggers.forPiecesIn(bounds, test);
+  if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) physics.solids.forPiecesIn(bounds, test);
 }
 
 // By key, each pair once. The contacts, and the triggers carried over, come in order already; only
