@@ -14,9 +14,9 @@ bool looksFor(const ShapeTwin& shape, const ShapeTwin& other) {
   return !other.stirred || (shape.trigger && shape.rank < other.rank);
 }
 
-bool covers(const ShapeTwin& shape, const Piece& other) {
+bool covers(const ShapeTwin& shape, const Piece& other, const Settings& settings) {
   return std::ranges::any_of(shape.pieces, [&](const Piece& piece) {
-    return b2TestOverlap(piece.bounds, other.bounds) && shape.mayMeet(*other.owner) &&
+    return b2TestOverlap(piece.bounds, other.bounds) && shape.mayMeet(*other.owner, settings) &&
            overlap(other, piece.shape(), shape.frame);
   });
 }
@@ -46,11 +46,10 @@ void forListeners(Object& object, bool Handlers::*listens, Call call) {
 Meetings::Meeting::Meeting(ShapeTwin& a, ShapeTwin& b)
     : first(a.rank < b.rank ? &a : &b),
       second(a.rank < b.rank ? &b : &a),
+      key(*first, *second),
       firstBody(first->body),
       secondBody(second->body),
-      trigger(a.trigger || b.trigger) {
-  key = {first->rank, second->rank, first->serial, second->serial};
-}
+      trigger(a.trigger || b.trigger) {}
 
 void Meetings::addTouches(b2Contact& contact, bool early) {
   if (ShapeTwin::of(*contact.GetFixtureA()).dormant || ShapeTwin::of(*contact.GetFixtureB()).dormant) return;
@@ -63,7 +62,7 @@ void Meetings::addTouches(b2Contact& contact, bool early) {
     std::swap(first, second);
     normal = -normal;
   }
-  const Key key{first->rank, second->rank, first->serial, second->serial};
+  const Key key(*first, *second);
   for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
     touches_.push_back({key, early, touches_.size(), first, second, {fromBox(manifold.points[i]), normal}});
 }
@@ -98,12 +97,14 @@ void Meetings::findContacts(std::span<ShapeTwin* const> hearers) {
     }
     if (touch.early == touches_[found_.back().firstTouch].early) ++found_.back().touchCount;
   }
+  contactsEnd_ = found_.size();
 }
 
 void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
   for (const Meeting& meeting : current_)
     if (meeting.trigger && !meeting.first->stirred && !meeting.second->stirred && meeting.bothPresent())
       found_.push_back(meeting);
+  carriedEnd_ = found_.size();
   // The shapes of one object lie close together and are stirred together, so they share a search.
   for (auto from = stirred.begin(), to = from; from != stirred.end(); from = to) {
     while (to != stirred.end() && &(*to)->shape.object() == &(*from)->shape.object()) ++to;
@@ -115,26 +116,44 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
   b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
   for (const ShapeTwin* shape : shapes)
     for (const Piece& piece : shape->pieces) bounds.Combine(piece.bounds);
+  const World& physics = world();
   auto test = [&](const Piece& near) {
     for (ShapeTwin* shape : shapes)
-      if (eitherHears(*shape, *near.owner) && looksFor(*shape, *near.owner) && covers(*shape, near))
+      if (eitherHears(*shape, *near.owner) && looksFor(*shape, *near.owner) &&
+          covers(*shape, near, physics.settings))
         found_.emplace_back(*shape, *near.owner);
   };
-  world().triggers.forPiecesIn(bounds, test);
-  if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) world().solids.forPiecesIn(bounds, test);
+  physics.triggers.forPiecesIn(bounds, test);
+  if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) physics.solids.forPiecesIn(bounds, test);
 }
 
-// By key, each pair once. Meetings are large, so their keys are sorted and the meetings moved once.
+// By key, each pair once. The contacts, and the triggers carried over, come in order already; only
+// the new finds are sorted, by their keys, and the three merged, each meeting moved once.
 void Meetings::sortFound() {
   order_.clear();
-  for (std::uint32_t i = 0; i < found_.size(); ++i)
-    order_.emplace_back(found_[i].key, i);
-  // Meetings of one pair are alike, so it does not matter which one is kept.
+  for (std::size_t i = carriedEnd_; i < found_.size(); ++i)
+    order_.emplace_back(found_[i].key, static_cast<std::uint32_t>(i));
   auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
   if (!std::is_sorted(order_.begin(), order_.end(), byKey)) std::sort(order_.begin(), order_.end(), byKey);
   sorted_.clear();
-  for (const auto& [key, i] : order_)
-    if (sorted_.empty() || sorted_.back().key != found_[i].key) sorted_.push_back(found_[i]);
+  std::size_t contact = 0, carried = contactsEnd_;
+  auto fresh = order_.begin();
+  for (;;) {
+    const Meeting* next = contact < contactsEnd_ ? &found_[contact] : nullptr;
+    std::size_t* advance = &contact;
+    if (carried < carriedEnd_ && (!next || found_[carried].key < next->key)) {
+      next = &found_[carried];
+      advance = &carried;
+    }
+    if (fresh != order_.end() && (!next || fresh->first < next->key)) {
+      next = &found_[fresh->second];
+      advance = nullptr;
+    }
+    if (!next) break;
+    if (advance) ++*advance; else ++fresh;
+    // Meetings of one pair are alike, so it does not matter which one is kept.
+    if (sorted_.empty() || sorted_.back().key != next->key) sorted_.push_back(*next);
+  }
   found_.swap(sorted_);
 }
 

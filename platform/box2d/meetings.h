@@ -22,12 +22,21 @@ class Meetings final : public b2ContactListener {
  private:
   // The two ranks, the lower first, then the two serials in that order: pairs are told in the order
   // their shapes entered the world, which streaming leaves alone, and a pair that met again is new.
-  using Key = std::array<std::uint32_t, 4>;
+  // Each two are packed in one word, the first above, so that keys compare in two steps.
+  struct Key {
+    std::uint64_t ranks, serials;
+    Key(const ShapeTwin& first, const ShapeTwin& second)
+        : ranks(std::uint64_t{first.rank} << 32 | second.rank),
+          serials(std::uint64_t{first.serial} << 32 | second.serial) {}
+    std::uint32_t firstSerial() const { return static_cast<std::uint32_t>(serials >> 32); }
+    std::uint32_t secondSerial() const { return static_cast<std::uint32_t>(serials); }
+    auto operator<=>(const Key&) const = default;
+  };
   enum class Stage { Begin, Stay, End };
 
   struct Meeting {
-    Key key;
     ShapeTwin *first, *second;
+    Key key;
     Ref<Body> firstBody, secondBody;
     bool trigger, begun = false;
     // Of a contact in this step: its part of `touches_`, and the velocity as `first` sees it.
@@ -35,7 +44,7 @@ class Meetings final : public b2ContactListener {
     Vec2 relativeVelocity;
 
     Meeting(ShapeTwin& a, ShapeTwin& b);
-    bool bothPresent() const { return first->present(key[2]) && second->present(key[3]); }
+    bool bothPresent() const { return first->present(key.firstSerial()) && second->present(key.secondSerial()); }
   };
 
   struct Touch {
@@ -56,7 +65,9 @@ class Meetings final : public b2ContactListener {
   void tell(const Meeting& meeting, Stage stage);
   void tellSide(const Meeting& meeting, Stage stage, bool first);
 
-  std::vector<Meeting> current_, found_, sorted_;               // By key.
+  std::vector<Meeting> current_, found_, sorted_;  // By key, but for the new finds at the end of found_.
+  // Where in found_ the contacts end, and then the triggers carried over from the last step.
+  std::size_t contactsEnd_ = 0, carriedEnd_ = 0;
   std::vector<std::pair<Key, std::uint32_t>> order_;  // Keys and places in found_.
   std::vector<Touch> touches_;
   std::vector<ContactPoint> points_;

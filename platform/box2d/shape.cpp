@@ -186,10 +186,12 @@ bool ShapeTwin::ignores(const Shape& other) const {
   return std::ranges::any_of(ignored, [&](const Ref<Shape>& entry) { return entry.get() == &other; });
 }
 
-bool ShapeTwin::mayMeet(const ShapeTwin& other) const {
+bool ShapeTwin::mayMeet(const ShapeTwin& other) const { return mayMeet(other, world().settings); }
+
+bool ShapeTwin::mayMeet(const ShapeTwin& other, const Settings& settings) const {
   const Object &own = shape.object(), &theirs = other.shape.object();
   if (&own == &theirs || (body && body == other.body)) return false;
-  return !world().settings.passesThrough[own.layer()].has(theirs.layer()) && !ignores(other.shape) &&
+  return !settings.passesThrough[own.layer()].has(theirs.layer()) && !ignores(other.shape) &&
          !other.ignores(shape);
 }
 
@@ -373,16 +375,18 @@ void ShapeTwin::unbuild() {
 }
 
 void ShapeTwin::place(bool moveHolder) {
+  World& physics = world();
+  PieceIndex& placed = trigger ? physics.triggers : physics.solids;
   for (Piece& piece : pieces) {
     b2AABB bounds;
     piece.shape().ComputeAABB(&bounds, frame, 0);
-    index().place(piece, bounds);
+    placed.place(piece, bounds);
   }
   if (holder_ && !carrier_ && moveHolder) {
     holder_->SetTransform(frame.p, frame.q.GetAngle());
-    world().wake(*holder_);
+    physics.wake(*holder_);
   }
-  if (!std::exchange(stirred, true)) world().stirred.push_back(this);
+  if (!std::exchange(stirred, true)) physics.stirred.push_back(this);
 }
 
 const std::vector<Ref<Component>>& ShapeTwin::listeners(bool Handlers::*kind) {

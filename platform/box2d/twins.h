@@ -10,6 +10,7 @@
 namespace platform::box2d {
 
 class PieceIndex;
+struct Settings;
 
 class BodyTwin {
  public:
@@ -115,6 +116,8 @@ class ShapeTwin {
   bool present(std::uint32_t since) const { return serial == since && shape.reachable(); }
   bool ignores(const Shape& other) const;
   bool mayMeet(const ShapeTwin& other) const;
+  // The same, for a caller that already holds the world's settings.
+  bool mayMeet(const ShapeTwin& other, const Settings& settings) const;
   // What stands for its surface where that faces this way: a ShapeSide, or itself.
   ShapeTwin& sideFacing(Vec2 outward);
 
