@@ -70,25 +70,10 @@ void bonePatrolStep(Skeleton& s) {
   if (now() > s.timeMaster) enterStandPhase(s.working, s.timeMaster, s.timeIdle, *s.anim);
 }
 
-// A star: a shielded one turns him back; a critical roll kills at once (the bone HUD), else one hit point.
+// A star, as at a soldier, with the bone HUD on a critical roll.
 template <class Skeleton>
 void boneHitByStar(Skeleton& s) {
-  if (s.EnemyDead) return;
-  if (s.BVed) return s.HitBack();
-  enterWalkPhase(s.working, s.timeMaster, s.timeWork, *s.anim);
-  if (criticalRoll(s.mainEvent->crit)) {
-    const Vec3 at = s.object().position();
-    s.EnemyDead = true;
-    s.iDied();
-    s.mainEvent->CritHUDX(at);
-    return;
-  }
-  if (s.hp < 2) {
-    s.EnemyDead = true;
-    return s.iDied();
-  }
-  --s.hp;
-  s.HitBack();
+  hitByStar(s, &MainEventsLog::CritHUDX);
 }
 
 // The sword kills him at once, unless the witch shields him.

@@ -219,9 +219,10 @@ void updateBar(Soldier& s) {
   }
 }
 
-// A star: a shielded one turns him back; a critical roll kills at once, else one hit point.
+// A star: a shielded one turns him back; a critical roll kills at once (shown by `critHud`), else one hit
+// point.
 template <class Soldier>
-void hitByStar(Soldier& s) {
+void hitByStar(Soldier& s, void (MainEventsLog::*critHud)(Vec3) = &MainEventsLog::CritHUD) {
   if (s.EnemyDead) return;
   if (s.BVed) return s.HitBack();
   enterWalkPhase(s.working, s.timeMaster, s.timeWork, *s.anim);
@@ -229,7 +230,7 @@ void hitByStar(Soldier& s) {
     const Vec3 at = s.object().position();
     s.EnemyDead = true;
     s.iDied();
-    s.mainEvent->CritHUD(at);
+    ((*s.mainEvent).*critHud)(at);
     return;
   }
   if (s.hp < 2) {
