@@ -51,6 +51,8 @@ struct Operation {
 struct Handlers {
   bool step = false, frame = false, afterFrame = false, animate = false, objectChange = false;
   bool contacts = false, triggers = false;
+  // Of those: the stays, heard in every step while a pair meets.
+  bool contactStay = false, triggerStay = false;
 };
 
 struct ClassInfo {

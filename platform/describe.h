@@ -131,7 +131,9 @@ void describeClass(ClassInfo& info) {
                      .contacts = PLATFORM_OVERRIDES(onContactBegin) || PLATFORM_OVERRIDES(onContactStay) ||
                                  PLATFORM_OVERRIDES(onContactEnd),
                      .triggers = PLATFORM_OVERRIDES(onTriggerEnter) || PLATFORM_OVERRIDES(onTriggerStay) ||
-                                 PLATFORM_OVERRIDES(onTriggerExit)};
+                                 PLATFORM_OVERRIDES(onTriggerExit),
+                     .contactStay = PLATFORM_OVERRIDES(onContactStay),
+                     .triggerStay = PLATFORM_OVERRIDES(onTriggerStay)};
   }
   if constexpr (requires(const T& value) { value.problem(); })
     info.problem = [](const void* holder) { return holderAs<T>(const_cast<void*>(holder)).problem(); };

@@ -174,7 +174,8 @@ void Meetings::deliver() {
 
   // What an earlier handler took out of the world meets nothing more: a coin is collected once.
   for (Meeting& meeting : current_)
-    if (meeting.bothPresent()) tell(meeting, std::exchange(meeting.begun, true) ? Stage::Stay : Stage::Begin);
+    if (meeting.bothPresent() && !(meeting.begun && meeting.staysUnheard()))
+      tell(meeting, std::exchange(meeting.begun, true) ? Stage::Stay : Stage::Begin);
   touches_.clear();
 }
 
@@ -199,21 +200,23 @@ void Meetings::tellSide(const Meeting& meeting, Stage stage, bool first) {
   ShapeTwin& own = *(first ? meeting.first : meeting.second);
   Shape& other = (first ? meeting.second : meeting.first)->shape;
   const Ref<Body>& body = first ? meeting.firstBody : meeting.secondBody;
-  auto tellListeners = [&](bool Handlers::*listens, auto call) {
+  // A stay goes only to the components that handle stays.
+  const ShapeTwin::Hearing hearing = ShapeTwin::hearing(meeting.trigger, stage == Stage::Stay);
+  auto tellListeners = [&](auto call) {
     // The shape may have changed bodies since the pair met; then the two are asked afresh.
     if (body != own.body) {
-      forListeners(own.shape.object(), listens, call);
-      if (body && &body->object() != &own.shape.object()) forListeners(body->object(), listens, call);
+      forListeners(own.shape.object(), ShapeTwin::kHeard[hearing], call);
+      if (body && &body->object() != &own.shape.object())
+        forListeners(body->object(), ShapeTwin::kHeard[hearing], call);
       return;
     }
     // A handler may add listeners, which hear from the next event on.
-    const std::vector<Ref<Component>>& listeners = own.listeners(listens);
+    const std::vector<Ref<Component>>& listeners = own.listeners(hearing);
     for (std::size_t i = 0, count = listeners.size(); i < count && i < listeners.size(); ++i)
       if (Component* component = listeners[i].get(); component && component->reachable())
         component->guarded([&] { call(*component); });
   };
-  if (meeting.trigger)
-    return tellListeners(&Handlers::triggers, [&](Component& c) { (c.*kTriggerHandlers[handler])(other); });
+  if (meeting.trigger) return tellListeners([&](Component& c) { (c.*kTriggerHandlers[handler])(other); });
 
   const float side = first ? 1 : -1;
   points_.clear();
@@ -221,7 +224,7 @@ void Meetings::tellSide(const Meeting& meeting, Stage stage, bool first) {
     for (const Touch& touch : std::span(touches_).subspan(meeting.firstTouch, meeting.touchCount))
       points_.push_back({touch.point.position, touch.point.normal * side});
   const Contact contact{other, points_, meeting.relativeVelocity * side};
-  tellListeners(&Handlers::contacts, [&](Component& c) { (c.*kContactHandlers[handler])(contact); });
+  tellListeners([&](Component& c) { (c.*kContactHandlers[handler])(contact); });
 }
 
 }  // namespace platform::box2d

@@ -45,6 +45,11 @@ class Meetings final : public b2ContactListener {
 
     Meeting(ShapeTwin& a, ShapeTwin& b);
     bool bothPresent() const { return first->present(key.firstSerial()) && second->present(key.secondSerial()); }
+    // Whether a stay would reach no component: neither side handles stays, and neither changed bodies.
+    bool staysUnheard() const {
+      return !first->mayHearStays(trigger) && !second->mayHearStays(trigger) && firstBody == first->body &&
+             secondBody == second->body;
+    }
   };
 
   struct Touch {

@@ -389,20 +389,16 @@ void ShapeTwin::place(bool moveHolder) {
   if (!std::exchange(stirred, true)) physics.stirred.push_back(this);
 }
 
-const std::vector<Ref<Component>>& ShapeTwin::listeners(bool Handlers::*kind) {
-  if (!std::exchange(listenersKnown_, true)) {
-    contactListeners_.clear();
-    triggerListeners_.clear();
-    auto collect = [&](const Object& object) {
-      for (const auto& component : object.components()) {
-        if (component->info().handlers.contacts) contactListeners_.emplace_back(component.get());
-        if (component->info().handlers.triggers) triggerListeners_.emplace_back(component.get());
-      }
-    };
-    collect(shape.object());
-    if (body && &body->object() != &shape.object()) collect(body->object());
-  }
-  return kind == &Handlers::contacts ? contactListeners_ : triggerListeners_;
+void ShapeTwin::collectListeners() {
+  listenersKnown_ = true;
+  for (std::vector<Ref<Component>>& list : listeners_) list.clear();
+  auto collect = [&](const Object& object) {
+    for (const auto& component : object.components())
+      for (std::size_t kind = 0; kind < std::size(kHeard); ++kind)
+        if (component->info().handlers.*kHeard[kind]) listeners_[kind].emplace_back(component.get());
+  };
+  collect(shape.object());
+  if (body && &body->object() != &shape.object()) collect(body->object());
 }
 
 PieceIndex& ShapeTwin::index() const { return trigger ? world().triggers : world().solids; }

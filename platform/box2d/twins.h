@@ -145,14 +145,27 @@ class ShapeTwin {
   bool hearsContacts = false, hearsTriggers = false;
 
   b2Body* holder() const { return holder_; }
-  // The components that handle its contacts or its triggers: on its object, then on its Body's.
-  const std::vector<Ref<Component>>& listeners(bool Handlers::*kind);
+  // What a component may hear of a shape's pairs: its contacts or its triggers, and of those, the stays.
+  enum Hearing { Contacts, ContactStays, Triggers, TriggerStays };
+  static Hearing hearing(bool ofTrigger, bool stay) { return static_cast<Hearing>(2 * ofTrigger + stay); }
+  static constexpr bool Handlers::*kHeard[] = {&Handlers::contacts, &Handlers::contactStay, &Handlers::triggers,
+                                               &Handlers::triggerStay};
+  // The components that hear it so: on its object, then on its Body's.
+  const std::vector<Ref<Component>>& listeners(Hearing hearing) {
+    if (!listenersKnown_) collectListeners();
+    return listeners_[hearing];
+  }
   void forgetListeners() { listenersKnown_ = false; }
+  // Whether a stay of one of its pairs may reach a component (while the listeners are not known, it may).
+  bool mayHearStays(bool ofTrigger) const {
+    return !listenersKnown_ || !listeners_[hearing(ofTrigger, true)].empty();
+  }
 
  private:
   bool ridesBody() const { return body && !trigger; }
   bool mayBeHollow() const;
   void relisten();
+  void collectListeners();
   void leaveAsOutOfReach();
   bool mayDoze() const;
   void doze();
@@ -167,7 +180,7 @@ class ShapeTwin {
 
   int changes_ = 0;
   bool hollow_ = false, warned_ = false, hearing_ = false, listenersKnown_ = false;
-  std::vector<Ref<Component>> contactListeners_, triggerListeners_;
+  std::vector<Ref<Component>> listeners_[4];  // By `Hearing`.
   Placement built_;           // The object's space within `frame`, when the pieces were made.
   b2Body* holder_ = nullptr;  // Of the fixtures: the Body's, or a static one of the shape's own.
   BodyTwin* carrier_ = nullptr;
