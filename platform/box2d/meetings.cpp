@@ -130,14 +130,10 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
 // By key, each pair once. The contacts, and the triggers carried over, come in order already; only
 // the new finds are sorted, by their keys, and the three merged, each meeting moved once.
 void Meetings::sortFound() {
-  order_.clear();
-  for (std::size_t i = carriedEnd_; i < found_.size(); ++i)
-    order_.emplace_back(found_[i].key, static_cast<std::uint32_t>(i));
-  auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(order_.begin(), order_.end(), byKey)) std::sort(order_.begin(), order_.end(), byKey);
+  sortFresh();
   sorted_.clear();
   std::size_t contact = 0, carried = contactsEnd_;
-  auto fresh = order_.begin();
+  auto fresh = fresh_.begin();
   for (;;) {
     const Meeting* next = contact < contactsEnd_ ? &found_[contact] : nullptr;
     std::size_t* advance = &contact;
@@ -145,8 +141,8 @@ void Meetings::sortFound() {
       next = &found_[carried];
       advance = &carried;
     }
-    if (fresh != order_.end() && (!next || fresh->first < next->key)) {
-      next = &found_[fresh->second];
+    if (fresh != fresh_.end() && (!next || found_[*fresh].key < next->key)) {
+      next = &found_[*fresh];
       advance = nullptr;
     }
     if (!next) break;
@@ -155,6 +151,38 @@ void Meetings::sortFound() {
     if (sorted_.empty() || sorted_.back().key != next->key) sorted_.push_back(*next);
   }
   found_.swap(sorted_);
+}
+
+// The new finds' places in found_, by key. Every meeting found in one step has its shapes' present
+// serials, so two of them with the same ranks are of one pair. Their first ranks mostly lie close
+// together: then they are counted into one bucket each, and each bucket, a few finds, is sorted by the
+// second rank.
+void Meetings::sortFresh() {
+  fresh_.clear();
+  const std::size_t count = found_.size() - carriedEnd_;
+  if (count == 0) return;
+  auto firstRank = [&](std::size_t i) { return static_cast<std::uint32_t>(found_[i].key.ranks >> 32); };
+  std::uint32_t lowest = firstRank(carriedEnd_), highest = lowest;
+  for (std::size_t i = carriedEnd_; i < found_.size(); ++i) {
+    lowest = std::min(lowest, firstRank(i));
+    highest = std::max(highest, firstRank(i));
+  }
+  fresh_.resize(count);
+  auto byKey = [&](std::uint32_t a, std::uint32_t b) { return found_[a].key < found_[b].key; };
+  if (highest - lowest > 4 * count + 64) {
+    for (std::size_t i = 0; i < count; ++i) fresh_[i] = static_cast<std::uint32_t>(carriedEnd_ + i);
+    if (!std::ranges::is_sorted(fresh_, byKey)) std::ranges::sort(fresh_, byKey);
+    return;
+  }
+  buckets_.assign(highest - lowest + 2, 0);
+  for (std::size_t i = carriedEnd_; i < found_.size(); ++i) ++buckets_[firstRank(i) - lowest + 1];
+  for (std::size_t b = 1; b < buckets_.size(); ++b) buckets_[b] += buckets_[b - 1];
+  for (std::size_t i = carriedEnd_; i < found_.size(); ++i)
+    fresh_[buckets_[firstRank(i) - lowest]++] = static_cast<std::uint32_t>(i);
+  // Each bucket now ends where the next begins.
+  for (std::size_t b = 0, begin = 0; b + 1 < buckets_.size(); begin = buckets_[b++])
+    for (std::size_t i = begin + 1; i < buckets_[b]; ++i)
+      for (std::size_t j = i; j > begin && byKey(fresh_[j], fresh_[j - 1]); --j) std::swap(fresh_[j], fresh_[j - 1]);
 }
 
 // Ends come first, so that leaving one zone for the next is heard in that order.

@@ -67,13 +67,15 @@ class Meetings final : public b2ContactListener {
   void addTouches(b2Contact& contact, bool early);
   void findOverlapsOf(std::span<ShapeTwin* const> shapes);
   void sortFound();
+  void sortFresh();
   void tell(const Meeting& meeting, Stage stage);
   void tellSide(const Meeting& meeting, Stage stage, bool first);
 
   std::vector<Meeting> current_, found_, sorted_;  // By key, but for the new finds at the end of found_.
   // Where in found_ the contacts end, and then the triggers carried over from the last step.
   std::size_t contactsEnd_ = 0, carriedEnd_ = 0;
-  std::vector<std::pair<Key, std::uint32_t>> order_;  // Keys and places in found_.
+  std::vector<std::uint32_t> fresh_;  // Places in found_ of the new finds, in order.
+  std::vector<std::uint32_t> buckets_;
   std::vector<Touch> touches_;
   std::vector<ContactPoint> points_;
 };
