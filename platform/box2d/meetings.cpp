@@ -123,8 +123,38 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
           covers(*shape, near, physics.settings))
         found_.emplace_back(*shape, *near.owner);
   };
-  physics.triggers.forPiecesIn(bounds, test);
-  if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) physics.solids.forPiecesIn(bounds, test);
+  if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) {
+    physics.triggers.forPiecesIn(bounds, test);
+    physics.solids.forPiecesIn(bounds, test);
+    return;
+  }
+  // Solid shapes look only for triggers, and leave those that were stirred to look for themselves.
+  for (const Piece* near : nearTriggers(shapes, physics))
+    if (b2TestOverlap(near->bounds, bounds) && !near->owner->stirred)
+      for (ShapeTwin* shape : shapes)
+        if (eitherHears(*shape, *near->owner) && covers(*shape, *near, physics.settings))
+          found_.emplace_back(*shape, *near->owner);
+}
+
+// A piece lies within its room, so a piece whose room does not meet the shapes' rooms cannot meet them.
+// What the last step's search found will do while the shapes kept their rooms and no trigger took or
+// gave up a room that meets theirs.
+const std::vector<const Piece*>& Meetings::nearTriggers(std::span<ShapeTwin* const> shapes, const World& physics) {
+  b2AABB region{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+  for (const ShapeTwin* shape : shapes)
+    for (const Piece& piece : shape->pieces) region.Combine(piece.room);
+  ShapeTwin::NearTriggers& near = shapes.front()->nearTriggers;
+  const PieceIndex& index = physics.triggers;
+  auto same = [](const b2AABB& a, const b2AABB& b) { return a.lowerBound == b.lowerBound && a.upperBound == b.upperBound; };
+  const bool fresh = near.world == physics.serial && near.round + 1 == index.round() && same(near.region, region) &&
+                     std::ranges::none_of(index.changes(), [&](const b2AABB& room) { return b2TestOverlap(room, region); });
+  near.world = physics.serial;
+  near.round = index.round();
+  if (fresh) return near.pieces;
+  near.region = region;
+  near.pieces.clear();
+  index.forRoomsIn(region, [&](const Piece& piece) { near.pieces.push_back(&piece); });
+  return near.pieces;
 }
 
 // By key, each pair once. The contacts, and the triggers carried over, come in order already; only

@@ -8,6 +8,8 @@
 
 namespace platform::box2d {
 
+class World;
+
 class Meetings final : public b2ContactListener {
  public:
   // After the world step, before the bodies take their new velocities: the contacts of the shapes that
@@ -66,6 +68,7 @@ class Meetings final : public b2ContactListener {
   static const ShapeTwin* hearerOf(b2Contact& contact);
   void addTouches(b2Contact& contact, bool early);
   void findOverlapsOf(std::span<ShapeTwin* const> shapes);
+  static const std::vector<const Piece*>& nearTriggers(std::span<ShapeTwin* const> shapes, const World& physics);
   void sortFound();
   void sortFresh();
   void tell(const Meeting& meeting, Stage stage);

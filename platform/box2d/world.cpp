@@ -82,15 +82,20 @@ bool overlap(const Piece& piece, const b2Shape& area, const b2Transform& frame) 
 void PieceIndex::place(Piece& piece, const b2AABB& bounds) {
   piece.bounds = bounds;
   if (piece.proxy != b2_nullNode && piece.room.Contains(bounds)) return;
+  if (piece.proxy != b2_nullNode) noteChange(piece.room);
   const b2Vec2 margin{kRoom, kRoom};
   piece.room = {bounds.lowerBound - margin, bounds.upperBound + margin};
+  noteChange(piece.room);
   if (piece.proxy == b2_nullNode)
     piece.proxy = tree_.CreateProxy(piece.room, &piece);
   else
     tree_.MoveProxy(piece.proxy, piece.room, b2Vec2_zero);
 }
 
-void PieceIndex::remove(const Piece& piece) { tree_.DestroyProxy(piece.proxy); }
+void PieceIndex::remove(const Piece& piece) {
+  noteChange(piece.room);
+  tree_.DestroyProxy(piece.proxy);
+}
 
 World::World() {
   simulation.SetContactFilter(this);
@@ -121,6 +126,7 @@ void World::step() {
   meetings.findOverlaps(stirred);
   for (ShapeTwin* shape : stirred) shape->stirred = false;
   stirred.clear();
+  triggers.forgetChanges();
   meetings.deliver();
 }
 

@@ -10,9 +10,28 @@ namespace platform::box2d {
 
 class PieceIndex {
  public:
+  // One that notes its changes keeps where pieces came, went or moved in its tree, until it forgets.
+  explicit PieceIndex(bool notesChanges = false) : notesChanges_(notesChanges) {}
+
   // Adds the piece, or follows it to its new bounds.
   void place(Piece& piece, const b2AABB& bounds);
   void remove(const Piece& piece);
+
+  // The rooms given up and taken in the tree since it last forgot, which it does once a step; `round`
+  // counts the times.
+  const std::vector<b2AABB>& changes() const { return changes_; }
+  std::uint64_t round() const { return round_; }
+  void forgetChanges() {
+    changes_.clear();
+    ++round_;
+  }
+
+  // Each piece whose room in the tree meets the bounds.
+  template <class Visit>
+  void forRoomsIn(const b2AABB& bounds, Visit visit) const {
+    Visitor<Visit> visitor{tree_, visit};
+    tree_.Query(&visitor, bounds);
+  }
 
   template <class Visit>
   void forPiecesIn(const b2AABB& bounds, Visit visit) const {
@@ -43,7 +62,14 @@ class PieceIndex {
     float RayCastCallback(const b2RayCastInput&, int proxy) { return visit(piece(proxy)); }
   };
 
+  void noteChange(const b2AABB& room) {
+    if (notesChanges_) changes_.push_back(room);
+  }
+
   b2DynamicTree tree_;
+  bool notesChanges_;
+  std::vector<b2AABB> changes_;
+  std::uint64_t round_ = 0;
 };
 
 // Box2D's test, with short ways for the commonest pairs among triggers: two circles, and a circle and
@@ -66,7 +92,11 @@ class World final : b2ContactFilter, b2DestructionListener {
   const Settings settings = loadSettings();
   b2World simulation{toBox(settings.gravity)};
   b2Body* ground;  // What joints to the world hold on to.
-  PieceIndex solids, triggers;
+  // Solid shapes search the triggers near them once a step; the triggers' index notes its changes so
+  // that a search whose neighbourhood stayed the same need not be made again.
+  PieceIndex solids, triggers{true};
+  // Tells this world from those before it.
+  const std::uint64_t serial = ++made_;
   Meetings meetings;
 
   std::uint32_t lastSerial = 0;
@@ -83,6 +113,8 @@ class World final : b2ContactFilter, b2DestructionListener {
   std::vector<ShapeTwin*> stirred;
 
  private:
+  static inline std::uint64_t made_ = 0;
+
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void SayGoodbye(b2Joint* joint) override;
   void SayGoodbye(b2Fixture*) override {}

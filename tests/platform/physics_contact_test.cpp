@@ -11,6 +11,23 @@ namespace {
 
 using ContactTest = PhysicsTest;
 
+// Hears only the stays of what it meets.
+struct StayCounter : Component {
+  int stays = 0;
+  void onContactStay(const Contact&) override { ++stays; }
+  void onTriggerStay(Shape&) override { ++stays; }
+};
+
+// Hears what it meets begin, and none of the stays.
+struct Greeter : Component {
+  std::string heard;
+  void onContactBegin(const Contact& contact) override { heard += '+' + contact.object().name(); }
+  void onTriggerEnter(Shape& other) override { heard += '(' + other.object().name(); }
+};
+
+COMPONENT(StayCounter) {}
+COMPONENT(Greeter) {}
+
 TEST_F(ContactTest, EachSideGetsItsOwnNormalAndAStayEveryStepEvenAsleep) {
   openOnFloor(
       R"({"name": "crate", "position": [0, 2.3], "components": {"Body": {}, "BoxShape": {}, "Feeler": {}}})");
@@ -267,6 +284,95 @@ TEST_F(ContactTest, AShapeSwitchedOffAndOnBetweenStepsEntersAnew) {
   shape("blade").setEnabled(true);
   runFrames(1);
   EXPECT_EQ(feeler("floor").take(), "(blade blade) (blade");
+}
+
+// Stays go to the components that handle them wherever they are, whatever the other side hears.
+TEST_F(ContactTest, AStayReachesEveryComponentThatHandlesStaysAndOnlyThose) {
+  struct Case {
+    const char* name;
+    const char* touching;  // What meets the floor.
+    const char* greeted;   // What the floor hears begin.
+  };
+  const Case cases[] = {
+      {"a crate", R"({"name": "toucher", "position": [0, 0.5], "components": {"Body": {}, "BoxShape": {}}})",
+       "+toucher"},
+      {"a crate's child shape", R"({"name": "toucher", "position": [0, 0.5], "components": {"Body": {}},
+          "children": [{"name": "box", "components": {"BoxShape": {}}}]})",
+       "+box"},
+      {"a zone", R"({"name": "toucher", "components": {"CircleShape": {"trigger": true}}})", "(toucher"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    openObjects(joinText(R"({"name": "floor", "position": [0, -0.5], "components": {"BoxShape": {"size": [40, 1]}}},)",
+                         test.touching));
+    runSeconds(1);
+    Greeter& greeter = object("floor").add<Greeter>();
+    runFrames(1);
+    StayCounter& counter = object("toucher").add<StayCounter>();
+    runFrames(10);
+    EXPECT_EQ(counter.stays, 10);
+    EXPECT_EQ(greeter.heard, test.greeted);
+    object("floor").add<StayCounter>();
+    runFrames(5);
+    EXPECT_EQ(component<StayCounter>("floor").stays, 5);
+    EXPECT_EQ(counter.stays, 15);
+  }
+}
+
+// A solid shape that moves in every step looks again for the triggers near it only when some trigger
+// came, went or moved there; whatever happens to the zone in its way, it hears what it would have.
+TEST_F(ContactTest, AShapeMovingEveryStepMeetsWhateverHappensToTheTriggersInItsWay) {
+  constexpr const char* kPlatform = R"({"name": "platform", "components": {
+      "Body": {"kind": "Kinematic"}, "BoxShape": {"size": [2, 0.5]}, "Feeler": {}}})";
+  constexpr const char* kZone = R"({"name": "zone", "position": [3, 0], "components": {
+      "CircleShape": {"trigger": true, "radius": 0.5}, "Feeler": {}}})";
+  auto makeZone = [] {
+    Object& zone = createObject("zone");
+    zone.setPosition({3, 0, 0});
+    zone.add<CircleShape>().setTrigger(true);
+    zone.add<Feeler>();
+  };
+  auto nothing = [] {};
+  struct Case {
+    const char* name;
+    bool zoneAtStart;
+    std::function<void()> atHalfASecond, atOneSecond;
+    const char* heard;  // By the platform, by the end.
+  };
+  const Case cases[] = {
+      {"there from the start", true, nothing, nothing, "(zone zone)"},
+      {"made on the way", false, nothing, makeZone, "(zone zone)"},
+      {"switched off and on before", true, [&] { shape("zone").setEnabled(false); },
+       [&] { shape("zone").setEnabled(true); }, "(zone zone)"},
+      {"switched off while met", true, nothing,
+       [&] {
+         runSeconds(0.25);
+         shape("zone").setEnabled(false);
+       },
+       "(zone zone)"},
+      {"moved out of the way", true, [&] { object("zone").setPosition({3, 4, 0}); }, nothing, ""},
+      {"moved into the way", true, [&] { object("zone").setPosition({3, 4, 0}); },
+       [&] { object("zone").setPosition({3, 0, 0}); }, "(zone zone)"},
+      {"grown into the way", true, [&] { component<CircleShape>("zone").setRadius(0.01f); },
+       [&] { component<CircleShape>("zone").setRadius(0.5f); }, "(zone zone)"},
+      {"heard only later", false,
+       [&] {
+         createObject("zone").setPosition({3, 0, 0});
+         object("zone").add<CircleShape>().setTrigger(true);
+       },
+       [&] { object("zone").add<Feeler>(); }, "(zone zone)"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    openObjects(test.zoneAtStart ? joinText(kPlatform, ',', kZone) : kPlatform);
+    body("platform").setVelocity({2, 0});
+    runSeconds(0.5);
+    test.atHalfASecond();
+    runSeconds(0.5);
+    test.atOneSecond();
+    runSeconds(2);
+    EXPECT_EQ(feeler("platform").take(), test.heard);
+  }
 }
 
 TEST_F(ContactTest, AHandlerMayMakeBodiesAndFailWithoutHarm) {
