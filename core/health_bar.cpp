@@ -143,20 +143,26 @@ void HealthBar::StopHP() {
 // The bar hangs from the bars' root, and that from an overlay, whose place on the screen is fixed; nothing
 // moves the root, and only this component moves or resizes the bar. So the point changes only with the
 // bar's place under the root, or its size.
-bool HealthBar::laidOutAlone(const Object& bar) const {
+inline bool HealthBar::laidOutAlone(const Object& bar) const {
   const Object* root = bar.parent();
   if (root != healthbarRoot.get()) return false;
   const UiScreen& screen = *canvas;
   return root->parent() == &screen.object() && screen.overlay;
 }
 
-std::optional<Vec2> HealthBar::screenPoint() const {
+// Used in this file only, where it is inlined; the rest of the work is kept apart.
+inline std::optional<Vec2> HealthBar::screenPoint() const {
   if (!hasBar()) return std::nullopt;
   UiRect& rect = *HealthbarTemplate;
   const Object& bar = rect.object();
+  if (placed_ && laidOutAlone(bar) && placed_->position == bar.localPosition()) return placed_->point;
+  return placeAfresh(rect);
+}
+
+Vec2 HealthBar::placeAfresh(UiRect& rect) const {
+  const Object& bar = rect.object();
   if (!laidOutAlone(bar)) return rect.screenPosition();
-  if (!placed_ || placed_->position != bar.localPosition())
-    placed_ = Placed{bar.localPosition(), rect.screenPosition()};
+  placed_ = Placed{bar.localPosition(), rect.screenPosition()};
   return placed_->point;
 }
 
