@@ -260,14 +260,18 @@ void HealthbarRoot::sortByDistance() {
     healthBars[i] = byDistance[i].bar;
     owners_[i] = byDistance[i].owner;
     distances_[i] = byDistance[i].distance;
+    rects_[i] = byDistance[i].bar.get();
   }
 }
 
 void HealthbarRoot::onFrame() {
+  // Nothing is removed before the end of the frame, so the bars found here stay for this handler.
+  rects_.resize(healthBars.size());
   for (std::size_t i = healthBars.size(); i-- > 0;)
-    if (!healthBars[i]) {
+    if (!(rects_[i] = healthBars[i].get())) {
       healthBars.erase(healthBars.begin() + static_cast<std::ptrdiff_t>(i));
       owners_.erase(owners_.begin() + static_cast<std::ptrdiff_t>(i));
+      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   const Vec2 eye = cameraTransform->position().xy();
   const Placement& screenInWorld = screenInWorldOf(*cam);
@@ -276,10 +280,10 @@ void HealthbarRoot::onFrame() {
   distances_.resize(healthBars.size());
   bool sorted = true;
   for (std::size_t i = 0; i < healthBars.size(); ++i) {
-    const std::optional<Vec2> known = owners_[i] && owners_[i]->HealthbarTemplate == healthBars[i]
-                                          ? owners_[i]->screenPoint()
-                                          : std::nullopt;
-    const Vec2 point = known ? *known : healthBars[i]->screenPosition();
+    const HealthBar* owner = owners_[i].get();
+    const std::optional<Vec2> known =
+        owner && owner->HealthbarTemplate.get() == rects_[i] ? owner->screenPoint() : std::nullopt;
+    const Vec2 point = known ? *known : rects_[i]->screenPosition();
     const float distance = distances_[i] = (screenInWorld * point - eye).squaredLength();
     // A NaN would not keep the order a sort gives, so it takes the sort.
     sorted &= !(i > 0 && distance < distances_[i - 1]) && distance == distance;
@@ -287,9 +291,9 @@ void HealthbarRoot::onFrame() {
   if (!sorted) sortByDistance();
   // The nearest is drawn last. When the bars are all the children and already stand so, nothing moves.
   const auto& children = object().children();
-  auto standsFor = [](const auto& child, const Ref<UiRect>& bar) { return child.get() == &bar->object(); };
-  const bool inPlace = children.size() == healthBars.size() &&
-                       std::equal(children.begin(), children.end(), healthBars.rbegin(), standsFor);
+  auto standsFor = [](const auto& child, const UiRect* bar) { return child.get() == &bar->object(); };
+  const bool inPlace = children.size() == rects_.size() &&
+                       std::equal(children.begin(), children.end(), rects_.rbegin(), standsFor);
   if (inPlace) return;
   for (std::size_t i = 0; i < healthBars.size(); ++i)
     healthBars[i]->object().setPlaceAmongSiblings(healthBars.size() - 1 - i);

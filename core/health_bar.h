@@ -111,7 +111,8 @@ class HealthbarRoot : public Component {
 
   // Of each bar, the enemy's HealthBar that placed it, which knows its screen point.
   std::vector<Ref<HealthBar>> owners_;
-  std::vector<float> distances_;  // Of each bar, from the camera, this frame.
+  std::vector<float> distances_;      // Of each bar, from the camera, this frame.
+  std::vector<const UiRect*> rects_;  // The bars, in this frame.
   std::optional<Sight> sight_;
 };
 
