@@ -151,7 +151,7 @@ inline bool HealthBar::laidOutAlone(const Object& bar) const {
 }
 
 // Used in this file only, where it is inlined; the rest of the work is kept apart.
-inline std::optional<Vec2> HealthBar::screenPoint() const {
+[[gnu::always_inline]] inline std::optional<Vec2> HealthBar::screenPoint() const {
   if (!hasBar()) return std::nullopt;
   UiRect& rect = *HealthbarTemplate;
   const Object& bar = rect.object();
@@ -166,10 +166,12 @@ Vec2 HealthBar::placeAfresh(UiRect& rect) const {
   return placed_->point;
 }
 
-bool HealthBar::IsVisible() const {
+[[gnu::always_inline]] inline bool HealthBar::onCanvas() const {
   const std::optional<Vec2> point = screenPoint();
   return point && canvas->pixelRect().contains(*point);
 }
+
+bool HealthBar::IsVisible() const { return onCanvas(); }
 
 void HealthBar::onStep() {
   if (EnemyDie || !hasBar()) return;
@@ -195,7 +197,7 @@ void HealthBar::onStep() {
 void HealthBar::onFrame() {
   if (!hasBar()) return;
   const OnHit& onHit = alphaSettings.onHit;
-  if ((DrawOFFDistance && camDistance > drawDistance) || !IsVisible())
+  if ((DrawOFFDistance && camDistance > drawDistance) || !onCanvas())
     canvasGroup->opacity = 0;
   else if (valueHp <= 0)
     fadeOutDead();

@@ -76,6 +76,8 @@ class HealthBar : public Component {
   bool hasBar() const { return static_cast<bool>(canvasGroup); }
   // Whether only the bar's own place and size can move it on the screen.
   bool laidOutAlone(const Object& bar) const;
+  // IsVisible(), inlined where this file reads it.
+  bool onCanvas() const;
   // screenPoint() when the bar has moved or was not placed yet.
   Vec2 placeAfresh(UiRect& rect) const;
   void fadeTo(float opacity, float step);

@@ -225,7 +225,7 @@ struct UiRect::Layout {
                                               PivotOnScreen(parent, stance)});
   }
 
-  bool holdsFor(const UiRect& rect) const {
+  [[gnu::always_inline]] bool holdsFor(const UiRect& rect) const {
     const Object& own = rect.object();
     if (made != screensAndRectsMade || !fields.holdFor(rect) || !same(rotation, own.localRotation()) ||
         !same(scale, own.localScale()))
@@ -246,7 +246,8 @@ UiScreen::UiScreen() { ++screensAndRectsMade; }
 UiRect::UiRect() { ++screensAndRectsMade; }
 UiRect::~UiRect() = default;
 
-const UiRect::Layout* UiRect::layout() const {
+// Inlined where it is used, all in this file.
+[[gnu::always_inline]] inline const UiRect::Layout* UiRect::layout() const {
   if (!layout_ || !layout_->holdsFor(*this)) layout_ = Layout::of(*this);
   return layout_.get();
 }
