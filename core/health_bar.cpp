@@ -2,6 +2,8 @@
 #include "core/health_bar.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <ranges>
 
 #include "platform/describe.h"
@@ -141,30 +143,41 @@ void HealthBar::StopHP() {
 // The bar hangs from the bars' root, and that from an overlay, whose place on the screen is fixed; nothing
 // moves the root, and only this component moves or resizes the bar. So the point changes only with the
 // bar's place under the root, or its size.
-bool HealthBar::laidOutAlone() const {
-  const Object* root = HealthbarTemplate->object().parent();
-  return root == healthbarRoot.get() && root->parent() == &canvas->object() && canvas->overlay;
+inline bool HealthBar::laidOutAlone(const Object& bar) const {
+  const Object* root = bar.parent();
+  if (root != healthbarRoot.get()) return false;
+  const UiScreen& screen = *canvas;
+  return root->parent() == &screen.object() && screen.overlay;
 }
 
-std::optional<Vec2> HealthBar::screenPoint() const {
+// Used in this file only, where it is inlined; the rest of the work is kept apart.
+[[gnu::always_inline]] inline std::optional<Vec2> HealthBar::screenPoint() const {
   if (!hasBar()) return std::nullopt;
-  if (!laidOutAlone()) return HealthbarTemplate->screenPosition();
-  const Object& bar = HealthbarTemplate->object();
-  if (!placed_ || placed_->position != bar.localPosition())
-    placed_ = Placed{bar.localPosition(), HealthbarTemplate->screenPosition()};
+  UiRect& rect = *HealthbarTemplate;
+  const Object& bar = rect.object();
+  if (placed_ && laidOutAlone(bar) && placed_->position == bar.localPosition()) return placed_->point;
+  return placeAfresh(rect);
+}
+
+Vec2 HealthBar::placeAfresh(UiRect& rect) const {
+  const Object& bar = rect.object();
+  if (!laidOutAlone(bar)) return rect.screenPosition();
+  placed_ = Placed{bar.localPosition(), rect.screenPosition()};
   return placed_->point;
 }
 
-bool HealthBar::IsVisible() const {
+[[gnu::always_inline]] inline bool HealthBar::onCanvas() const {
   const std::optional<Vec2> point = screenPoint();
   return point && canvas->pixelRect().contains(*point);
 }
 
+bool HealthBar::IsVisible() const { return onCanvas(); }
+
 void HealthBar::onStep() {
   if (EnemyDie || !hasBar()) return;
-  const Vec2 point =
-      HealthbarTemplate->setScreenPosition(shownAt(*cam, thisT->position() + Vec3{0, yOffset, 0}));
-  if (laidOutAlone()) placed_ = Placed{HealthbarTemplate->object().localPosition(), point};
+  UiRect& rect = *HealthbarTemplate;
+  const Vec2 point = rect.setScreenPosition(shownAt(*cam, thisT->position() + Vec3{0, yOffset, 0}));
+  if (laidOutAlone(rect.object())) placed_ = Placed{rect.object().localPosition(), point};
 
   const float health = healthVolume->fill;
   float& lagging = backGround->fill;
@@ -184,7 +197,7 @@ void HealthBar::onStep() {
 void HealthBar::onFrame() {
   if (!hasBar()) return;
   const OnHit& onHit = alphaSettings.onHit;
-  if ((DrawOFFDistance && camDistance > drawDistance) || !IsVisible())
+  if ((DrawOFFDistance && camDistance > drawDistance) || !onCanvas())
     canvasGroup->opacity = 0;
   else if (valueHp <= 0)
     fadeOutDead();
@@ -223,15 +236,18 @@ void HealthbarRoot::onStart() {
   }
 }
 
-void HealthbarRoot::onFrame() {
-  for (std::size_t i = healthBars.size(); i-- > 0;)
-    if (!healthBars[i]) {
-      healthBars.erase(healthBars.begin() + static_cast<std::ptrdiff_t>(i));
-      owners_.erase(owners_.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-  const Vec2 eye = cameraTransform->position().xy();
-  const Placement screenInWorld = cam->screenInWorld();
-  // Each bar's distance is worked out once, not at every comparison of the sort.
+const Placement& HealthbarRoot::screenInWorldOf(const Camera& camera) {
+  const Sight now{camera.object().position(), camera.object().rotation(), camera.halfHeight, {}};
+  static_assert(offsetof(Sight, screenInWorld) == sizeof(Vec3) + sizeof(Rotation) + sizeof(float));
+  auto sameView = [&now](const Sight& last) {
+    return std::memcmp(&last, &now, offsetof(Sight, screenInWorld)) == 0;
+  };
+  if (!sight_ || !sameView(*sight_)) sight_.emplace(now).screenInWorld = camera.screenInWorld();
+  return sight_->screenInWorld;
+}
+
+// Each bar's distance is worked out once, not at every comparison of the sort.
+void HealthbarRoot::sortByDistance() {
   struct Sorted {
     float distance;
     Ref<UiRect> bar;
@@ -239,23 +255,47 @@ void HealthbarRoot::onFrame() {
   };
   std::vector<Sorted> byDistance;
   byDistance.reserve(healthBars.size());
-  for (std::size_t i = 0; i < healthBars.size(); ++i) {
-    const std::optional<Vec2> known = owners_[i] && owners_[i]->HealthbarTemplate == healthBars[i]
-                                          ? owners_[i]->screenPoint()
-                                          : std::nullopt;
-    const Vec2 point = known ? *known : healthBars[i]->screenPosition();
-    byDistance.push_back({(screenInWorld * point - eye).squaredLength(), healthBars[i], owners_[i]});
-  }
+  for (std::size_t i = 0; i < healthBars.size(); ++i)
+    byDistance.push_back({distances_[i], healthBars[i], owners_[i]});
   std::ranges::stable_sort(byDistance, {}, &Sorted::distance);
   for (std::size_t i = 0; i < healthBars.size(); ++i) {
     healthBars[i] = byDistance[i].bar;
     owners_[i] = byDistance[i].owner;
+    distances_[i] = byDistance[i].distance;
+    rects_[i] = byDistance[i].bar.get();
   }
+}
+
+void HealthbarRoot::onFrame() {
+  // Nothing is removed before the end of the frame, so the bars found here stay for this handler.
+  rects_.resize(healthBars.size());
+  for (std::size_t i = healthBars.size(); i-- > 0;)
+    if (!(rects_[i] = healthBars[i].get())) {
+      healthBars.erase(healthBars.begin() + static_cast<std::ptrdiff_t>(i));
+      owners_.erase(owners_.begin() + static_cast<std::ptrdiff_t>(i));
+      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  const Vec2 eye = cameraTransform->position().xy();
+  const Placement& screenInWorld = screenInWorldOf(*cam);
+  // The bars stand as the last frame sorted them, and the camera and the enemies move little between
+  // frames: mostly the order only needs checking.
+  distances_.resize(healthBars.size());
+  bool sorted = true;
+  for (std::size_t i = 0; i < healthBars.size(); ++i) {
+    const HealthBar* owner = owners_[i].get();
+    const std::optional<Vec2> known =
+        owner && owner->HealthbarTemplate.get() == rects_[i] ? owner->screenPoint() : std::nullopt;
+    const Vec2 point = known ? *known : rects_[i]->screenPosition();
+    const float distance = distances_[i] = (screenInWorld * point - eye).squaredLength();
+    // A NaN would not keep the order a sort gives, so it takes the sort.
+    sorted &= !(i > 0 && distance < distances_[i - 1]) && distance == distance;
+  }
+  if (!sorted) sortByDistance();
   // The nearest is drawn last. When the bars are all the children and already stand so, nothing moves.
   const auto& children = object().children();
-  auto standsFor = [](const auto& child, const Ref<UiRect>& bar) { return child.get() == &bar->object(); };
-  const bool inPlace = children.size() == healthBars.size() &&
-                       std::equal(children.begin(), children.end(), healthBars.rbegin(), standsFor);
+  auto standsFor = [](const auto& child, const UiRect* bar) { return child.get() == &bar->object(); };
+  const bool inPlace = children.size() == rects_.size() &&
+                       std::equal(children.begin(), children.end(), rects_.rbegin(), standsFor);
   if (inPlace) return;
   for (std::size_t i = 0; i < healthBars.size(); ++i)
     healthBars[i]->object().setPlaceAmongSiblings(healthBars.size() - 1 - i);

@@ -75,7 +75,11 @@ class HealthBar : public Component {
 
   bool hasBar() const { return static_cast<bool>(canvasGroup); }
   // Whether only the bar's own place and size can move it on the screen.
-  bool laidOutAlone() const;
+  bool laidOutAlone(const Object& bar) const;
+  // IsVisible(), inlined where this file reads it.
+  bool onCanvas() const;
+  // screenPoint() when the bar has moved or was not placed yet.
+  Vec2 placeAfresh(UiRect& rect) const;
   void fadeTo(float opacity, float step);
   void fadeOutDead();
 
@@ -95,8 +99,23 @@ class HealthbarRoot : public Component {
   void onFrame() override;
 
  private:
+  // The camera's pose and zoom, and its screenInWorld() then.
+  struct Sight {
+    Vec3 position;
+    Rotation rotation;
+    float halfHeight;
+    Placement screenInWorld;
+  };
+
+  // The camera's screenInWorld(), worked out again only once the camera has moved, turned or zoomed.
+  const Placement& screenInWorldOf(const Camera& camera);
+  void sortByDistance();
+
   // Of each bar, the enemy's HealthBar that placed it, which knows its screen point.
   std::vector<Ref<HealthBar>> owners_;
+  std::vector<float> distances_;      // Of each bar, from the camera, this frame.
+  std::vector<const UiRect*> rects_;  // The bars, in this frame.
+  std::optional<Sight> sight_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 // copyObjectUnder() (scene.h) copies a UI template under a parent.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ namespace platform {
 
 class UiScreen : public Component {
  public:
+  UiScreen();
+
   int sortOrder = 0;  // Higher ones cover lower ones.
   // An overlay covers the window, whatever its object's pose. Any other screen is centred on its object in
   // the world (one pixel to a unit, so scale it down), over the sprites and under the overlays.
@@ -53,6 +56,16 @@ class UiRect : public Component {
   Vec2 setScreenPosition(Vec2 point);
   // The upright rectangle about it on the screen.
   Rect screenRect() const;
+
+  UiRect();
+  ~UiRect() override;
+
+ private:
+  struct Layout;
+  // What the two calls above work out from the parents, this rect's anchors, size, turn and scale, kept
+  // while none of these changes; null when it cannot be kept.
+  const Layout* layout() const;
+  mutable std::unique_ptr<Layout> layout_;
 };
 
 // The way a picture grows as its fill goes from 0 to 1. The round ones start at the top.

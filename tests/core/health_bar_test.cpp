@@ -54,6 +54,28 @@ TEST_F(HealthBarTest, TheBarFollowsItsEnemyOnTheLowestScreenAndGoesWithIt) {
   EXPECT_FALSE(rect);
 }
 
+TEST_F(HealthBarTest, TheBarStaysOverItsEnemyWhenItsRootMovesOrItIsResized) {
+  start();
+  object("Enemy").setPosition({2, 1, 0});
+  runFrames(1);
+  object("Low/HealthbarRoot").setLocalPosition({100, -50, 0});
+  object("Low/HealthbarRoot").setLocalScale({2, 2, 1});
+  runFrames(1);
+  const Ref<UiRect> rect = bar().HealthbarTemplate;
+  // The root is a point in the middle of the screen, moved and scaled.
+  const Vec2 point = mainCamera()->worldToScreen({2, 2, 0});
+  const Vec2 underRoot = (point - kScreenSize / 2 - Vec2{100, -50}) / 2;
+  EXPECT_THAT(rect->object().localPosition(), IsNear(Vec3(underRoot), 0.01));
+  EXPECT_THAT(rect->screenPosition(), IsNear(point, 0.01));
+  rect->pivot = Vec2{0, 0};
+  rect->size = {10, 10};
+  runFrames(1);
+  EXPECT_THAT(rect->object().localPosition(), IsNear(Vec3(underRoot), 0.01));
+  const Rect shown = rect->screenRect();
+  EXPECT_THAT((Vec2{shown.x, shown.y}), IsNear(point, 0.01));
+  EXPECT_NEAR(shown.width, 20, 0.01);
+}
+
 TEST_F(HealthBarTest, TheBackgroundLagsBehindAHit) {
   start();
   bar().UpdateBar(4);
@@ -117,6 +139,9 @@ TEST_F(HealthBarTest, BarsNearerTheCameraAreDrawnLast) {
   object("Enemy").setPosition({-6, 0, 0});
   runFrames(1);
   EXPECT_EQ(drawnLast(), component<HealthBar>("Other").HealthbarTemplate);
+  object("Eye").setPosition({-6, 0, -10});
+  runFrames(1);
+  EXPECT_EQ(drawnLast(), bar().HealthbarTemplate);
 }
 
 TEST_F(HealthBarTest, WithoutCanvasTemplateOrFieldItStaysHarmless) {

@@ -139,6 +139,78 @@ TEST_F(UiTest, RectanglesFollowAnchorsPivotsAndTheirParentsScale) {
   EXPECT_EQ(pin.screenRect(), (Rect{30, 20, 20, 20}));
 }
 
+TEST_F(UiTest, ARectPlacedAgainFollowsWhatChangesAboveAndInIt) {
+  auto open = [&] {
+    openObjects(R"({"name": "Hud", "components": {"UiScreen": {}}, "children": [
+      {"name": "plain"},
+      {"name": "panel", "position": [100, 100],
+       "components": {"UiRect": {"anchor": [0, 0], "pivot": [0, 0], "size": [100, 100]}}, "children": [
+         {"name": "pin", "components": {"UiRect": {"anchor": [0, 0], "pivot": [0, 0], "size": [10, 10]}}}]}]})");
+  };
+  auto pin = [&]() -> UiRect& { return component<UiRect>("Hud/panel/pin"); };
+  const std::tuple<const char*, std::function<void()>, Rect, Rect> cases[] = {
+      {"parent moved",
+       [&] {
+         object("Hud/panel").setLocalPosition({200, 100, 0});
+       },
+       {250, 150, 10, 10},
+       {300, 200, 10, 10}},
+      {"parent scaled",
+       [&] {
+         object("Hud/panel").setLocalScale({2, 2, 1});
+       },
+       {200, 200, 20, 20},
+       {300, 200, 20, 20}},
+      {"parent mirrored",
+       [&] {
+         object("Hud/panel").setLocalScale({-1, 1, 1});
+       },
+       {40, 150, 10, 10},
+       {290, 200, 10, 10}},
+      {"parent anchored",
+       [&] {
+         component<UiRect>("Hud/panel").anchor = {1, 1};
+       },
+       {1430, 870, 10, 10},
+       {300, 200, 10, 10}},
+      {"resized",
+       [&] {
+         pin().size = {20, 30};
+       },
+       {150, 150, 20, 30},
+       {300, 200, 20, 30}},
+      {"re-parented",
+       [&] { pin().object().setParent(object("Hud"), Object::Keep::LocalPose); },
+       {50, 50, 10, 10},
+       {300, 200, 10, 10}},
+      {"parent given a rect",
+       [&] {
+         UiRect& moved = pin();
+         moved.object().setParent(object("Hud/plain"), Object::Keep::LocalPose);
+         EXPECT_EQ(moved.screenRect(), (Rect{50, 50, 10, 10}));
+         object("Hud/plain").add<UiRect>();
+       },
+       {690, 410, 10, 10},
+       {300, 200, 10, 10}},
+      {"switched off and on",
+       [&] {
+         object("Hud/panel").setActive(false);
+         object("Hud/panel").setActive(true);
+       },
+       {150, 150, 10, 10},
+       {300, 200, 10, 10}}};
+  for (const auto& [name, change, moved, placed] : cases) {
+    open();
+    UiRect& rect = pin();
+    EXPECT_EQ(rect.setScreenPosition({150, 150}), (Vec2{150, 150})) << name;
+    EXPECT_EQ(rect.screenRect(), (Rect{150, 150, 10, 10})) << name;
+    change();
+    EXPECT_EQ(rect.screenRect(), moved) << name;
+    rect.setScreenPosition({300, 200});
+    EXPECT_EQ(rect.screenRect(), placed) << name;
+  }
+}
+
 TEST_F(UiTest, AScreenInTheWorldFollowsItsObjectAndTheCamera) {
   openObjects(R"({"name": "Camera", "position": [1, 0, -10], "components": {"Camera": {"halfHeight": 3.6}}},
     {"name": "Sign", "position": [3, 1], "scale": [0.02, 0.02], "components": {"UiScreen": {"overlay": false}},
