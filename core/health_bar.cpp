@@ -145,7 +145,7 @@ void HealthBar::StopHP() {
 // bar's place under the root, or its size.
 inline bool HealthBar::laidOutAlone(const Object& bar) const {
   const Object* root = bar.parent();
-  if (root != healthbarRoot.get()) return false;
+  if (!root || root != healthbarRoot.get()) return false;
   const UiScreen& screen = *canvas;
   return root->parent() == &screen.object() && screen.overlay;
 }

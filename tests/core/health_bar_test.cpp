@@ -162,6 +162,14 @@ TEST_F(HealthBarTest, WithoutCanvasTemplateOrFieldItStaysHarmless) {
   EXPECT_EQ(bar().GetCurrentHealth(), 0);
   hitAndWait();
   EXPECT_EQ(bar().healthVolume->fill, 0);
+
+  // A bar taken to the top of the scene after its root is gone is placed as any rect is.
+  start();
+  object("Low/HealthbarRoot/HealthBar").setParent({});
+  object("Low/HealthbarRoot").destroy();
+  hitAndWait();
+  EXPECT_TRUE(bar().HealthbarTemplate);
+  EXPECT_EQ(takeErrors(), "");
 }
 
 }  // namespace
