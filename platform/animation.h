@@ -107,6 +107,9 @@ class AnimationMachine : public Component {
   double time_ = 0;
   std::uint64_t eventsSent_ = 0;  // In this stay in the state, over all laps.
   std::uint64_t entries_ = 0;     // Into any state, so far.
+  // The exits of the state whose conditions held when the parameters were last changed, in order.
+  std::vector<std::size_t> openExits_;
+  bool exitsKnown_ = false;
   std::unique_ptr<Poser> poser_;
 };
 

@@ -62,7 +62,10 @@ double* AnimationMachine::parameter(std::string_view name, ParameterKind kind) c
 }
 
 void AnimationMachine::set(std::string_view name, ParameterKind kind, double value) {
-  if (double* held = parameter(name, kind)) *held = value;
+  double* held = parameter(name, kind);
+  if (!held) return;
+  if (!(*held == value)) exitsKnown_ = false;
+  *held = value;
 }
 
 double AnimationMachine::get(std::string_view name, ParameterKind kind) const {
@@ -91,20 +94,27 @@ void AnimationMachine::enter(std::size_t state, float fade) {
   time_ = 0;
   eventsSent_ = 0;
   ++entries_;
+  exitsKnown_ = false;
   if (poser_) poser_->beginFade(fade);
 }
 
+// The conditions are looked at again only when a parameter or the state has changed: until then, the
+// exits whose conditions held wait for their time.
 void AnimationMachine::takeTransition() {
-  values_.resize(plan->parameters.size());
-  auto holds = [this](const AnimationPlan::Condition& condition) {
-    return condition.holds(values_[condition.parameter], condition.operand);
-  };
   const AnimationPlan::State& state = plan->states[stateIndex()];
-  for (std::size_t exit : state.exits) {
+  if (!exitsKnown_) {
+    values_.resize(plan->parameters.size());
+    auto holds = [this](const AnimationPlan::Condition& condition) {
+      return condition.holds(values_[condition.parameter], condition.operand);
+    };
+    openExits_.clear();
+    for (std::size_t exit : state.exits)
+      if (std::ranges::all_of(plan->transitions[exit].conditions, holds)) openExits_.push_back(exit);
+    exitsKnown_ = true;
+  }
+  for (std::size_t exit : openExits_) {
     const AnimationPlan::Transition& transition = plan->transitions[exit];
-    if (time_ + kSlack < transition.after * state.seconds ||
-        !std::ranges::all_of(transition.conditions, holds))
-      continue;
+    if (time_ + kSlack < transition.after * state.seconds) continue;
     for (std::size_t trigger : transition.triggers) values_[trigger] = 0;
     return enter(transition.to, transition.fade);
   }
@@ -131,8 +141,9 @@ void AnimationMachine::sendDueEvents() {
 void AnimationMachine::onAnimate() {
   if (!poser_) return;  // It has no plan.
   if (const float elapsed = speed * (unscaled ? unscaledFrameTime() : frameTime()); elapsed > 0) {
-    takeTransition();
-    time_ += std::min<double>(elapsed, kMostLapsPerFrame * plan->states[stateIndex()].seconds);
+    if (!exitsKnown_ || !openExits_.empty()) takeTransition();
+    const AnimationPlan::State& state = plan->states[stateIndex()];
+    time_ += std::min<double>(elapsed, kMostLapsPerFrame * state.seconds);
     poser_->advanceFade(elapsed);
     sendDueEvents();
   }

@@ -78,6 +78,32 @@ TEST_F(AnimationTest, ATriggerIsUsedOnce) {
   EXPECT_FALSE(machine().isFired("Go"));
 }
 
+// The machine looks at conditions again only when a parameter or the state changes.
+TEST_F(AnimationTest, AWaitingTransitionSeesEveryLaterChange) {
+  openTransitions(R"({"from": "A", "to": "B", "when": "Flag, Count < 2", "after": 1},
+                     {"from": "B", "to": "C", "when": "Level > 0.5"})");
+  machine().setBool("Flag", true);
+  runFrames(5);
+  machine().setInt("Count", 2);  // Before its time comes, the transition no longer fits.
+  EXPECT_EQ(stateAfter(10), "A");
+  machine().setInt("Count", 1);
+  EXPECT_EQ(stateAfter(1), "B");
+
+  machine().setFloat("Level", 1);
+  machine().play("A");  // B's transition was fitting all along, but A's is not due yet.
+  EXPECT_EQ(stateAfter(10), "A");
+  EXPECT_EQ(stateAfter(1), "B");
+  EXPECT_EQ(stateAfter(1), "C");
+
+  machine().play("B");
+  machine().setFloat("Level", 0);
+  machine().setFloat("Level", 1);
+  EXPECT_EQ(stateAfter(1), "C");
+  machine().play("B");
+  machine().setFloat("Level", 0.5f);
+  EXPECT_EQ(stateAfter(3), "B");
+}
+
 TEST_F(AnimationTest, AnExitTimeFollowsTheSpeed) {
   openTransitions(R"({"from": "A", "to": "B", "after": 1})");
   machine().speed = 0.5f;
