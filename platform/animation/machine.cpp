@@ -120,10 +120,9 @@ void AnimationMachine::takeTransition() {
   }
 }
 
-// Stops when a receiver changes the state or stops the machine.
+// For a state with events. Stops when a receiver changes the state or stops the machine.
 void AnimationMachine::sendDueEvents() {
   const AnimationPlan::State& state = plan->states[stateIndex()];
-  if (state.events.empty()) return;
   for (const std::uint64_t entry = entries_; entry == entries_ && isOn() && reachable();) {
     const std::uint64_t lap = eventsSent_ / state.events.size();
     const AnimationPlan::Event& event = state.events[eventsSent_ % state.events.size()];
@@ -145,7 +144,7 @@ void AnimationMachine::onAnimate() {
     const AnimationPlan::State& state = plan->states[stateIndex()];
     time_ += std::min<double>(elapsed, kMostLapsPerFrame * state.seconds);
     poser_->advanceFade(elapsed);
-    sendDueEvents();
+    if (!state.events.empty()) sendDueEvents();
   }
   const AnimationPlan::State& state = plan->states[stateIndex()];
   if (object().active()) poser_->show(state, clipTime(state, time_));
