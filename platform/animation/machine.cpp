@@ -147,7 +147,7 @@ void AnimationMachine::onAnimate() {
     if (!state.events.empty()) sendDueEvents();
   }
   const AnimationPlan::State& state = plan->states[stateIndex()];
-  if (object().active()) poser_->show(state, clipTime(state, time_));
+  if (object().active() && !poser_->restsIn(state)) poser_->show(state, clipTime(state, time_));
 }
 
 }  // namespace platform

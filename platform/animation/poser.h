@@ -20,6 +20,8 @@ class Poser {
   void beginFade(float seconds);
   void advanceFade(float seconds) { fadeTime_ += seconds; }
   void show(const AnimationPlan::State& state, float time);
+  // Showing that state again would write nothing: it was the last shown, and it keys nothing.
+  bool restsIn(const AnimationPlan::State& state) const { return &state == settledIn_ && state.keyed.empty(); }
 
  private:
   struct Target {
