@@ -1,6 +1,9 @@
 // Writing a plan's tracks to the fields they name.
 #include "platform/animation/poser.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/animation/keys.h"
 #include "platform/log.h"
 
@@ -51,7 +54,7 @@ TrackValue Poser::Target::read() const {
 void Poser::Target::write(const TrackValue& value) {
   switch (channel->what) {
     case What::Position: return object->setLocalPosition({std::get<Vec2>(value), object->localPosition().z});
-    case What::Rotation: return object->setLocalRotation(tilt * Rotation::aboutZ(std::get<float>(value)));
+    case What::Rotation: return object->setLocalRotation(turnedTo(std::get<float>(value)));
     case What::Scale: return object->setLocalScale({std::get<Vec2>(value), object->localScale().z});
     case What::Active: return object->setActive(std::get<bool>(value));
     case What::Enabled: return component->setEnabled(std::get<bool>(value));
@@ -59,6 +62,15 @@ void Poser::Target::write(const TrackValue& value) {
   }
   void* field = channel->field->in(component.get());
   std::visit([field]<class T>(const T& held) { *static_cast<T*>(field) = held; }, value);
+}
+
+Rotation Poser::Target::turnedTo(float degrees) {
+  if (!turnedKnown || std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(turnedDegrees)) {
+    turned = tilt * Rotation::aboutZ(degrees);
+    turnedDegrees = degrees;
+    turnedKnown = true;
+  }
+  return turned;
 }
 
 // Switches and sprites change as soon as the fade begins, and a rotation takes the short way round.

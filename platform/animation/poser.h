@@ -30,12 +30,17 @@ class Poser {
     TrackValue read() const;
     void write(const TrackValue& value);
     TrackValue fadedTo(TrackValue value, float share) const;
+    Rotation turnedTo(float degrees);
 
     const Channel* channel;
     Ref<Object> object;
     Ref<Component> component;
     TrackValue rest, fadeStart;
     Rotation tilt;         // The authored rotation without its turn about z.
+    // The last rotation written and its turn about z, worked out again only for another angle.
+    Rotation turned;
+    float turnedDegrees = 0;
+    bool turnedKnown = false;
     bool written = false;  // And not yet put back to rest.
   };
 

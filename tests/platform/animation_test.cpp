@@ -244,6 +244,26 @@ TEST_F(AnimationTest, TracksGlideOrSwitchAndGoBackToWhatWasAuthored) {
   EXPECT_EQ(view().color.r, 0.25f);
 }
 
+TEST_F(AnimationTest, AHeldValueIsWrittenAgainOverWhatElseChangedIt) {
+  openPlan(R"({"states": {"A": {"seconds": 0.1, "tracks": {"arm:position": [4, 8], "arm:rotation": 30,
+    "arm:active": true, "arm:SpriteView.color": "#000000", "scale": {"0": [1, 1], "0.1": [2, 2]}}}}})");
+  for (int round = 0; round < 2; ++round) {
+    runFrames(round == 0 ? 2 : 20);  // Then also after the clip has reached its end.
+    arm().setLocalPosition({0, 0, 5});
+    arm().setLocalRotation(Rotation::aboutZ(-20));
+    arm().setActive(false);
+    view().color = Color();
+    object("a").setLocalScale({3, 3, 3});
+    runFrames(1);
+    EXPECT_EQ(arm().localPosition(), Vec3(4, 8, 5));
+    EXPECT_NEAR(arm().localRotation().angle(), 30, 0.01);
+    EXPECT_TRUE(arm().active());
+    EXPECT_EQ(view().color.r, 0);
+    const float scale = round == 0 ? 1.6f : 2;
+    EXPECT_THAT(object("a").localScale(), IsNear(Vec3(scale, scale, 3), 1e-3));
+  }
+}
+
 TEST_F(AnimationTest, AFadeCrossesOverAndTurnsTheShortWay) {
   openPlan(
       R"({"parameters": {"Go": "trigger"}, "transitions": [{"to": "B", "when": "Go", "fade": 0.2}], "states": {
