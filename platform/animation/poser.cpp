@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/animation/keys.h"
 #include "platform/log.h"
@@ -64,6 +65,29 @@ void Poser::Target::write(const TrackValue& value) {
   std::visit([field]<class T>(const T& held) { *static_cast<T*>(field) = held; }, value);
 }
 
+// Leaves out the setter only where it would neither store other bits nor tell anyone.
+void Poser::Target::hold(const TrackValue& value) {
+  if (!exists()) return;
+  written = true;
+  auto same = []<class T>(const T& a, const T& b) { return a == b && std::memcmp(&a, &b, sizeof(T)) == 0; };
+  switch (channel->what) {
+    case What::Position:
+      if (const Vec3 now = object->localPosition(); Vec3(std::get<Vec2>(value), now.z) == now) return;
+      break;
+    case What::Rotation:
+      if (turnedKnown && std::bit_cast<std::uint32_t>(std::get<float>(value)) ==
+                             std::bit_cast<std::uint32_t>(turnedDegrees) &&
+          same(turned, object->localRotation()))
+        return;
+      break;
+    case What::Active:
+      if (object->switchedOn() == std::get<bool>(value)) return;
+      break;
+    default: break;
+  }
+  write(value);
+}
+
 Rotation Poser::Target::turnedTo(float degrees) {
   if (!turnedKnown || std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(turnedDegrees)) {
     turned = tilt * Rotation::aboutZ(degrees);
@@ -108,7 +132,14 @@ void Poser::show(const AnimationPlan::State& state, float time) {
   const float share = fading ? fadeTime_ / fadeSeconds_ : 1;
   // The others are neither keyed nor left to put back to rest.
   if (&state == settledIn_) {
-    for (std::size_t channel : state.keyed) showTarget(channel, state, time, fading, share);
+    for (std::size_t channel : state.keyed) {
+      // Past its last key, or with only one, a track holds that key's value.
+      const std::vector<AnimationPlan::Key>& keys = state.tracks[channel];
+      if (!fading && (keys.size() == 1 || time >= keys.back().time))
+        targets_[channel].hold(keys.back().value);
+      else
+        showTarget(channel, state, time, fading, share);
+    }
     return;
   }
   bool settled = true;

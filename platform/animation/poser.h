@@ -29,6 +29,8 @@ class Poser {
     bool exists() const { return channel->type ? bool(component) : bool(object); }
     TrackValue read() const;
     void write(const TrackValue& value);
+    // The same for the value of a key that is held: that is mostly there already.
+    void hold(const TrackValue& value);
     TrackValue fadedTo(TrackValue value, float share) const;
     Rotation turnedTo(float degrees);
 
