@@ -110,6 +110,10 @@ class AnimationMachine : public Component {
   // The exits of the state whose conditions held when the parameters were last changed, in order.
   std::vector<std::size_t> openExits_;
   bool exitsKnown_ = false;
+  // No exit is open, and the state has no events and shows nothing new: until a parameter or the
+  // state changes, a frame adds only time, up to this much.
+  bool resting_ = false;
+  double longestStep_ = 0;
   std::unique_ptr<Poser> poser_;
 };
 

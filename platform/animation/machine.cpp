@@ -64,7 +64,7 @@ double* AnimationMachine::parameter(std::string_view name, ParameterKind kind) c
 void AnimationMachine::set(std::string_view name, ParameterKind kind, double value) {
   double* held = parameter(name, kind);
   if (!held) return;
-  if (!(*held == value)) exitsKnown_ = false;
+  if (!(*held == value)) exitsKnown_ = resting_ = false;
   *held = value;
 }
 
@@ -94,7 +94,7 @@ void AnimationMachine::enter(std::size_t state, float fade) {
   time_ = 0;
   eventsSent_ = 0;
   ++entries_;
-  exitsKnown_ = false;
+  exitsKnown_ = resting_ = false;
   if (poser_) poser_->beginFade(fade);
 }
 
@@ -139,7 +139,16 @@ void AnimationMachine::sendDueEvents() {
 // Events go before the pose, so that a track which hides the object cannot swallow the last one.
 void AnimationMachine::onAnimate() {
   if (!poser_) return;  // It has no plan.
-  if (const float elapsed = speed * (unscaled ? unscaledFrameTime() : frameTime()); elapsed > 0) {
+  const float elapsed = speed * (unscaled ? unscaledFrameTime() : frameTime());
+  // Until a parameter or the state changes, a machine at rest only counts the time.
+  if (resting_) {
+    if (elapsed > 0) {
+      time_ += std::min<double>(elapsed, longestStep_);
+      poser_->advanceFade(elapsed);
+    }
+    return;
+  }
+  if (elapsed > 0) {
     if (!exitsKnown_ || !openExits_.empty()) takeTransition();
     const AnimationPlan::State& state = plan->states[stateIndex()];
     time_ += std::min<double>(elapsed, kMostLapsPerFrame * state.seconds);
@@ -147,7 +156,10 @@ void AnimationMachine::onAnimate() {
     if (!state.events.empty()) sendDueEvents();
   }
   const AnimationPlan::State& state = plan->states[stateIndex()];
-  if (object().active() && !poser_->restsIn(state)) poser_->show(state, clipTime(state, time_));
+  const bool still = poser_->restsIn(state);
+  if (!still && object().active()) poser_->show(state, clipTime(state, time_));
+  resting_ = still && exitsKnown_ && openExits_.empty() && state.events.empty();
+  if (resting_) longestStep_ = kMostLapsPerFrame * state.seconds;
 }
 
 }  // namespace platform

@@ -104,6 +104,27 @@ TEST_F(AnimationTest, AWaitingTransitionSeesEveryLaterChange) {
   EXPECT_EQ(stateAfter(3), "B");
 }
 
+TEST_F(AnimationTest, AMachineAtRestWakesWhenItsStateIsChangedFromOutside) {
+  openPlan(R"({"parameters": {"Go": "trigger"}, "start": "B",
+               "states": {"A": {}, "B": {"tracks": {"arm:position": [4, 8]}}},
+               "transitions": [{"from": "B", "to": "A", "when": "Go"}]})");
+  machine().fire("Go");
+  runFrames(3);
+  EXPECT_EQ(arm().localPosition(), Vec3(1, 0, 5));
+  machine().play("B");
+  runFrames(1);
+  EXPECT_EQ(arm().localPosition(), Vec3(4, 8, 5));
+
+  machine().fire("Go");
+  runFrames(3);
+  EXPECT_EQ(arm().localPosition(), Vec3(1, 0, 5));
+  object("a").setActive(false);
+  object("a").setActive(true);
+  runFrames(1);
+  EXPECT_EQ(machine().stateName(), "B");
+  EXPECT_EQ(arm().localPosition(), Vec3(4, 8, 5));
+}
+
 TEST_F(AnimationTest, AnExitTimeFollowsTheSpeed) {
   openTransitions(R"({"from": "A", "to": "B", "after": 1})");
   machine().speed = 0.5f;
