@@ -14,9 +14,21 @@ constexpr double kMostLapsPerFrame = 100;
 
 constexpr const char* kKindNames[] = {"bool", "int", "float", "trigger"};
 
+// std::fmod(time, length) for a time of at least 0, found from `laps`, the count of whole lengths
+// last time. With the right count one fused multiply-add gives fmod's exact result; with a wrong one,
+// what it gives lies outside [0, length).
+double lapTime(double time, double length, double& laps) {
+  double place = std::fma(-laps, length, time);
+  if (place >= length) place = std::fma(-++laps, length, time);
+  if (place >= 0 && place < length) return place;
+  place = std::fmod(time, length);
+  laps = std::round((time - place) / length);
+  return place;
+}
+
 // The place in the clip after that long in the state.
-float clipTime(const AnimationPlan::State& state, double time) {
-  return static_cast<float>(state.loop ? std::fmod(time + kSlack, state.seconds) : time + kSlack);
+float clipTime(const AnimationPlan::State& state, double time, double& laps) {
+  return static_cast<float>(state.loop ? lapTime(time + kSlack, state.seconds, laps) : time + kSlack);
 }
 
 }  // namespace
@@ -91,7 +103,7 @@ void AnimationMachine::play(const std::string& state) {
 void AnimationMachine::enter(std::size_t state, float fade) {
   entered_ = state;
   state_ = stateName();
-  time_ = 0;
+  time_ = laps_ = 0;
   eventsSent_ = 0;
   ++entries_;
   exitsKnown_ = resting_ = false;
@@ -157,7 +169,7 @@ void AnimationMachine::onAnimate() {
   }
   const AnimationPlan::State& state = plan->states[stateIndex()];
   const bool still = poser_->restsIn(state);
-  if (!still && object().active()) poser_->show(state, clipTime(state, time_));
+  if (!still && object().active()) poser_->show(state, clipTime(state, time_, laps_));
   resting_ = still && exitsKnown_ && openExits_.empty() && state.events.empty();
   if (resting_) longestStep_ = kMostLapsPerFrame * state.seconds;
 }
