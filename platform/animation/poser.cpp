@@ -67,21 +67,22 @@ void Poser::Target::write(const TrackValue& value) {
 
 // Leaves out the setter only where it would neither store other bits nor tell anyone.
 void Poser::Target::hold(const TrackValue& value) {
-  if (!exists()) return;
+  const Object* held = object.get();
+  if (channel->type ? !component : !held) return;
   written = true;
   auto same = []<class T>(const T& a, const T& b) { return a == b && std::memcmp(&a, &b, sizeof(T)) == 0; };
   switch (channel->what) {
     case What::Position:
-      if (const Vec3 now = object->localPosition(); Vec3(std::get<Vec2>(value), now.z) == now) return;
+      if (const Vec3 now = held->localPosition(); Vec3(*std::get_if<Vec2>(&value), now.z) == now) return;
       break;
     case What::Rotation:
-      if (turnedKnown && std::bit_cast<std::uint32_t>(std::get<float>(value)) ==
+      if (turnedKnown && std::bit_cast<std::uint32_t>(*std::get_if<float>(&value)) ==
                              std::bit_cast<std::uint32_t>(turnedDegrees) &&
-          same(turned, object->localRotation()))
+          same(turned, held->localRotation()))
         return;
       break;
     case What::Active:
-      if (object->switchedOn() == std::get<bool>(value)) return;
+      if (held->switchedOn() == *std::get_if<bool>(&value)) return;
       break;
     default: break;
   }
