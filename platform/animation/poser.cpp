@@ -15,14 +15,10 @@ using What = Channel::What;
 
 // What cannot glide stays at `from`.
 TrackValue mix(const TrackValue& from, const TrackValue& to, float share) {
-  return std::visit(
-      [&]<class T>(const T& start) -> TrackValue {
-        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, Sprite>)
-          return start;
-        else
-          return blend(start, std::get<T>(to), share);
-      },
-      from);
+  if (const float* start = std::get_if<float>(&from)) return blend(*start, std::get<float>(to), share);
+  if (const Vec2* start = std::get_if<Vec2>(&from)) return blend(*start, std::get<Vec2>(to), share);
+  if (const Color* start = std::get_if<Color>(&from)) return blend(*start, std::get<Color>(to), share);
+  return from;
 }
 
 // Unlike Rotation::angle(), the same whether or not the object is also turned about x and y.
