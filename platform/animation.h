@@ -105,8 +105,16 @@ class AnimationMachine : public Component {
   std::optional<std::size_t> entered_;  // Empty until it leaves the start state.
   std::string state_;                   // For dumps.
   double time_ = 0;
+  double laps_ = 0;               // Whole clips in time_, as last counted.
   std::uint64_t eventsSent_ = 0;  // In this stay in the state, over all laps.
   std::uint64_t entries_ = 0;     // Into any state, so far.
+  // The exits of the state whose conditions held when the parameters were last changed, in order.
+  std::vector<std::size_t> openExits_;
+  bool exitsKnown_ = false;
+  // No exit is open, and the state has no events and shows nothing new: until a parameter or the
+  // state changes, a frame adds only time, up to this much.
+  bool resting_ = false;
+  double longestStep_ = 0;
   std::unique_ptr<Poser> poser_;
 };
 

@@ -14,9 +14,21 @@ constexpr double kMostLapsPerFrame = 100;
 
 constexpr const char* kKindNames[] = {"bool", "int", "float", "trigger"};
 
+// std::fmod(time, length) for a time of at least 0, found from `laps`, the count of whole lengths
+// last time. With the right count one fused multiply-add gives fmod's exact result; with a wrong one,
+// what it gives lies outside [0, length).
+double lapTime(double time, double length, double& laps) {
+  double place = std::fma(-laps, length, time);
+  if (place >= length) place = std::fma(-++laps, length, time);
+  if (place >= 0 && place < length) return place;
+  place = std::fmod(time, length);
+  laps = std::round((time - place) / length);
+  return place;
+}
+
 // The place in the clip after that long in the state.
-float clipTime(const AnimationPlan::State& state, double time) {
-  return static_cast<float>(state.loop ? std::fmod(time + kSlack, state.seconds) : time + kSlack);
+float clipTime(const AnimationPlan::State& state, double time, double& laps) {
+  return static_cast<float>(state.loop ? lapTime(time + kSlack, state.seconds, laps) : time + kSlack);
 }
 
 }  // namespace
@@ -62,7 +74,10 @@ double* AnimationMachine::parameter(std::string_view name, ParameterKind kind) c
 }
 
 void AnimationMachine::set(std::string_view name, ParameterKind kind, double value) {
-  if (double* held = parameter(name, kind)) *held = value;
+  double* held = parameter(name, kind);
+  if (!held) return;
+  if (!(*held == value)) exitsKnown_ = resting_ = false;
+  *held = value;
 }
 
 double AnimationMachine::get(std::string_view name, ParameterKind kind) const {
@@ -88,32 +103,38 @@ void AnimationMachine::play(const std::string& state) {
 void AnimationMachine::enter(std::size_t state, float fade) {
   entered_ = state;
   state_ = stateName();
-  time_ = 0;
+  time_ = laps_ = 0;
   eventsSent_ = 0;
   ++entries_;
+  exitsKnown_ = resting_ = false;
   if (poser_) poser_->beginFade(fade);
 }
 
+// The conditions are looked at again only when a parameter or the state has changed: until then, the
+// exits whose conditions held wait for their time.
 void AnimationMachine::takeTransition() {
-  values_.resize(plan->parameters.size());
-  auto holds = [this](const AnimationPlan::Condition& condition) {
-    return condition.holds(values_[condition.parameter], condition.operand);
-  };
   const AnimationPlan::State& state = plan->states[stateIndex()];
-  for (std::size_t exit : state.exits) {
+  if (!exitsKnown_) {
+    values_.resize(plan->parameters.size());
+    auto holds = [this](const AnimationPlan::Condition& condition) {
+      return condition.holds(values_[condition.parameter], condition.operand);
+    };
+    openExits_.clear();
+    for (std::size_t exit : state.exits)
+      if (std::ranges::all_of(plan->transitions[exit].conditions, holds)) openExits_.push_back(exit);
+    exitsKnown_ = true;
+  }
+  for (std::size_t exit : openExits_) {
     const AnimationPlan::Transition& transition = plan->transitions[exit];
-    if (time_ + kSlack < transition.after * state.seconds ||
-        !std::ranges::all_of(transition.conditions, holds))
-      continue;
+    if (time_ + kSlack < transition.after * state.seconds) continue;
     for (std::size_t trigger : transition.triggers) values_[trigger] = 0;
     return enter(transition.to, transition.fade);
   }
 }
 
-// Stops when a receiver changes the state or stops the machine.
+// For a state with events. Stops when a receiver changes the state or stops the machine.
 void AnimationMachine::sendDueEvents() {
   const AnimationPlan::State& state = plan->states[stateIndex()];
-  if (state.events.empty()) return;
   for (const std::uint64_t entry = entries_; entry == entries_ && isOn() && reachable();) {
     const std::uint64_t lap = eventsSent_ / state.events.size();
     const AnimationPlan::Event& event = state.events[eventsSent_ % state.events.size()];
@@ -130,14 +151,27 @@ void AnimationMachine::sendDueEvents() {
 // Events go before the pose, so that a track which hides the object cannot swallow the last one.
 void AnimationMachine::onAnimate() {
   if (!poser_) return;  // It has no plan.
-  if (const float elapsed = speed * (unscaled ? unscaledFrameTime() : frameTime()); elapsed > 0) {
-    takeTransition();
-    time_ += std::min<double>(elapsed, kMostLapsPerFrame * plan->states[stateIndex()].seconds);
+  const float elapsed = speed * (unscaled ? unscaledFrameTime() : frameTime());
+  // Until a parameter or the state changes, a machine at rest only counts the time.
+  if (resting_) {
+    if (elapsed > 0) {
+      time_ += std::min<double>(elapsed, longestStep_);
+      poser_->advanceFade(elapsed);
+    }
+    return;
+  }
+  if (elapsed > 0) {
+    if (!exitsKnown_ || !openExits_.empty()) takeTransition();
+    const AnimationPlan::State& state = plan->states[stateIndex()];
+    time_ += std::min<double>(elapsed, kMostLapsPerFrame * state.seconds);
     poser_->advanceFade(elapsed);
-    sendDueEvents();
+    if (!state.events.empty()) sendDueEvents();
   }
   const AnimationPlan::State& state = plan->states[stateIndex()];
-  if (object().active()) poser_->show(state, clipTime(state, time_));
+  const bool still = poser_->restsIn(state);
+  if (!still && object().active()) poser_->show(state, clipTime(state, time_, laps_));
+  resting_ = still && exitsKnown_ && openExits_.empty() && state.events.empty();
+  if (resting_) longestStep_ = kMostLapsPerFrame * state.seconds;
 }
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 // Writing a plan's tracks to the fields they name.
 #include "platform/animation/poser.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/animation/keys.h"
 #include "platform/log.h"
 
@@ -11,14 +15,10 @@ using What = Channel::What;
 
 // What cannot glide stays at `from`.
 TrackValue mix(const TrackValue& from, const TrackValue& to, float share) {
-  return std::visit(
-      [&]<class T>(const T& start) -> TrackValue {
-        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, Sprite>)
-          return start;
-        else
-          return blend(start, std::get<T>(to), share);
-      },
-      from);
+  if (const float* start = std::get_if<float>(&from)) return blend(*start, std::get<float>(to), share);
+  if (const Vec2* start = std::get_if<Vec2>(&from)) return blend(*start, std::get<Vec2>(to), share);
+  if (const Color* start = std::get_if<Color>(&from)) return blend(*start, std::get<Color>(to), share);
+  return from;
 }
 
 // Unlike Rotation::angle(), the same whether or not the object is also turned about x and y.
@@ -51,7 +51,7 @@ TrackValue Poser::Target::read() const {
 void Poser::Target::write(const TrackValue& value) {
   switch (channel->what) {
     case What::Position: return object->setLocalPosition({std::get<Vec2>(value), object->localPosition().z});
-    case What::Rotation: return object->setLocalRotation(tilt * Rotation::aboutZ(std::get<float>(value)));
+    case What::Rotation: return object->setLocalRotation(turnedTo(std::get<float>(value)));
     case What::Scale: return object->setLocalScale({std::get<Vec2>(value), object->localScale().z});
     case What::Active: return object->setActive(std::get<bool>(value));
     case What::Enabled: return component->setEnabled(std::get<bool>(value));
@@ -59,6 +59,39 @@ void Poser::Target::write(const TrackValue& value) {
   }
   void* field = channel->field->in(component.get());
   std::visit([field]<class T>(const T& held) { *static_cast<T*>(field) = held; }, value);
+}
+
+// Leaves out the setter only where it would neither store other bits nor tell anyone.
+void Poser::Target::hold(const TrackValue& value) {
+  const Object* held = object.get();
+  if (channel->type ? !component : !held) return;
+  written = true;
+  auto same = []<class T>(const T& a, const T& b) { return a == b && std::memcmp(&a, &b, sizeof(T)) == 0; };
+  switch (channel->what) {
+    case What::Position:
+      if (const Vec3 now = held->localPosition(); Vec3(*std::get_if<Vec2>(&value), now.z) == now) return;
+      break;
+    case What::Rotation:
+      if (turnedKnown && std::bit_cast<std::uint32_t>(*std::get_if<float>(&value)) ==
+                             std::bit_cast<std::uint32_t>(turnedDegrees) &&
+          same(turned, held->localRotation()))
+        return;
+      break;
+    case What::Active:
+      if (held->switchedOn() == *std::get_if<bool>(&value)) return;
+      break;
+    default: break;
+  }
+  write(value);
+}
+
+Rotation Poser::Target::turnedTo(float degrees) {
+  if (!turnedKnown || std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(turnedDegrees)) {
+    turned = tilt * Rotation::aboutZ(degrees);
+    turnedDegrees = degrees;
+    turnedKnown = true;
+  }
+  return turned;
 }
 
 // Switches and sprites change as soon as the fade begins, and a rotation takes the short way round.
@@ -96,7 +129,14 @@ void Poser::show(const AnimationPlan::State& state, float time) {
   const float share = fading ? fadeTime_ / fadeSeconds_ : 1;
   // The others are neither keyed nor left to put back to rest.
   if (&state == settledIn_) {
-    for (std::size_t channel : state.keyed) showTarget(channel, state, time, fading, share);
+    for (std::size_t channel : state.keyed) {
+      // Past its last key, or with only one, a track holds that key's value.
+      const std::vector<AnimationPlan::Key>& keys = state.tracks[channel];
+      if (!fading && (keys.size() == 1 || time >= keys.back().time))
+        targets_[channel].hold(keys.back().value);
+      else
+        showTarget(channel, state, time, fading, share);
+    }
     return;
   }
   bool settled = true;

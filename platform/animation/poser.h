@@ -20,6 +20,8 @@ class Poser {
   void beginFade(float seconds);
   void advanceFade(float seconds) { fadeTime_ += seconds; }
   void show(const AnimationPlan::State& state, float time);
+  // Showing that state again would write nothing: it was the last shown, and it keys nothing.
+  bool restsIn(const AnimationPlan::State& state) const { return &state == settledIn_ && state.keyed.empty(); }
 
  private:
   struct Target {
@@ -27,13 +29,20 @@ class Poser {
     bool exists() const { return channel->type ? bool(component) : bool(object); }
     TrackValue read() const;
     void write(const TrackValue& value);
+    // The same for the value of a key that is held: that is mostly there already.
+    void hold(const TrackValue& value);
     TrackValue fadedTo(TrackValue value, float share) const;
+    Rotation turnedTo(float degrees);
 
     const Channel* channel;
     Ref<Object> object;
     Ref<Component> component;
     TrackValue rest, fadeStart;
     Rotation tilt;         // The authored rotation without its turn about z.
+    // The last rotation written and its turn about z, worked out again only for another angle.
+    Rotation turned;
+    float turnedDegrees = 0;
+    bool turnedKnown = false;
     bool written = false;  // And not yet put back to rest.
   };
 

@@ -33,6 +33,13 @@ namespace {
 // Sums of frame times are inexact; a tween ends this much early rather than a frame late.
 constexpr double kSlack = 1e-5;
 
+// std::fmod(laps, length), without its cost for laps within two lengths, where one subtraction is exact.
+double lapped(double laps, double length) {
+  if (laps >= 0 && laps < length) return laps;
+  if (laps >= length && laps < 2 * length) return laps - length;
+  return std::fmod(laps, length);
+}
+
 // The point that share of the route's length along it. A share past 1 goes on along the last stretch.
 Vec3 pointAlong(const std::vector<Vec3>& route, float share) {
   if (share == 1) return route.back();
@@ -197,7 +204,7 @@ float Tween::advance(double by) {
     playing_ = false;
     laps_ = backward_ ? 0 : 1;
   } else if (loop != Loop::None) {
-    laps_ = std::fmod(laps_, loop == Loop::Restart ? 1 : 2);
+    laps_ = lapped(laps_, loop == Loop::Restart ? 1 : 2);
   }
   return static_cast<float>(laps_ > 1 ? 2 - laps_ : laps_);
 }

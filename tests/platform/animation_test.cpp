@@ -78,6 +78,53 @@ TEST_F(AnimationTest, ATriggerIsUsedOnce) {
   EXPECT_FALSE(machine().isFired("Go"));
 }
 
+// The machine looks at conditions again only when a parameter or the state changes.
+TEST_F(AnimationTest, AWaitingTransitionSeesEveryLaterChange) {
+  openTransitions(R"({"from": "A", "to": "B", "when": "Flag, Count < 2", "after": 1},
+                     {"from": "B", "to": "C", "when": "Level > 0.5"})");
+  machine().setBool("Flag", true);
+  runFrames(5);
+  machine().setInt("Count", 2);  // Before its time comes, the transition no longer fits.
+  EXPECT_EQ(stateAfter(10), "A");
+  machine().setInt("Count", 1);
+  EXPECT_EQ(stateAfter(1), "B");
+
+  machine().setFloat("Level", 1);
+  machine().play("A");  // B's transition was fitting all along, but A's is not due yet.
+  EXPECT_EQ(stateAfter(10), "A");
+  EXPECT_EQ(stateAfter(1), "B");
+  EXPECT_EQ(stateAfter(1), "C");
+
+  machine().play("B");
+  machine().setFloat("Level", 0);
+  machine().setFloat("Level", 1);
+  EXPECT_EQ(stateAfter(1), "C");
+  machine().play("B");
+  machine().setFloat("Level", 0.5f);
+  EXPECT_EQ(stateAfter(3), "B");
+}
+
+TEST_F(AnimationTest, AMachineAtRestWakesWhenItsStateIsChangedFromOutside) {
+  openPlan(R"({"parameters": {"Go": "trigger"}, "start": "B",
+               "states": {"A": {}, "B": {"tracks": {"arm:position": [4, 8]}}},
+               "transitions": [{"from": "B", "to": "A", "when": "Go"}]})");
+  machine().fire("Go");
+  runFrames(3);
+  EXPECT_EQ(arm().localPosition(), Vec3(1, 0, 5));
+  machine().play("B");
+  runFrames(1);
+  EXPECT_EQ(arm().localPosition(), Vec3(4, 8, 5));
+
+  machine().fire("Go");
+  runFrames(3);
+  EXPECT_EQ(arm().localPosition(), Vec3(1, 0, 5));
+  object("a").setActive(false);
+  object("a").setActive(true);
+  runFrames(1);
+  EXPECT_EQ(machine().stateName(), "B");
+  EXPECT_EQ(arm().localPosition(), Vec3(4, 8, 5));
+}
+
 TEST_F(AnimationTest, AnExitTimeFollowsTheSpeed) {
   openTransitions(R"({"from": "A", "to": "B", "after": 1})");
   machine().speed = 0.5f;
@@ -216,6 +263,26 @@ TEST_F(AnimationTest, TracksGlideOrSwitchAndGoBackToWhatWasAuthored) {
   view().color.r = 0.25f;
   runFrames(1);
   EXPECT_EQ(view().color.r, 0.25f);
+}
+
+TEST_F(AnimationTest, AHeldValueIsWrittenAgainOverWhatElseChangedIt) {
+  openPlan(R"({"states": {"A": {"seconds": 0.1, "tracks": {"arm:position": [4, 8], "arm:rotation": 30,
+    "arm:active": true, "arm:SpriteView.color": "#000000", "scale": {"0": [1, 1], "0.1": [2, 2]}}}}})");
+  for (int round = 0; round < 2; ++round) {
+    runFrames(round == 0 ? 2 : 20);  // Then also after the clip has reached its end.
+    arm().setLocalPosition({0, 0, 5});
+    arm().setLocalRotation(Rotation::aboutZ(-20));
+    arm().setActive(false);
+    view().color = Color();
+    object("a").setLocalScale({3, 3, 3});
+    runFrames(1);
+    EXPECT_EQ(arm().localPosition(), Vec3(4, 8, 5));
+    EXPECT_NEAR(arm().localRotation().angle(), 30, 0.01);
+    EXPECT_TRUE(arm().active());
+    EXPECT_EQ(view().color.r, 0);
+    const float scale = round == 0 ? 1.6f : 2;
+    EXPECT_THAT(object("a").localScale(), IsNear(Vec3(scale, scale, 3), 1e-3));
+  }
 }
 
 TEST_F(AnimationTest, AFadeCrossesOverAndTurnsTheShortWay) {
