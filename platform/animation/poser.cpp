@@ -72,8 +72,9 @@ void Poser::Target::hold(const TrackValue& value) {
       if (const Vec3 now = held->localPosition(); Vec3(*std::get_if<Vec2>(&value), now.z) == now) return;
       break;
     case What::Rotation:
-      if (turnedKnown && std::bit_cast<std::uint32_t>(*std::get_if<float>(&value)) ==
-                             std::bit_cast<std::uint32_t>(turnedDegrees) &&
+      if (turnedKnown &&
+          std::bit_cast<std::uint32_t>(*std::get_if<float>(&value)) ==
+              std::bit_cast<std::uint32_t>(turnedDegrees) &&
           same(turned, held->localRotation()))
         return;
       break;

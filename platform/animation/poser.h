@@ -21,7 +21,9 @@ class Poser {
   void advanceFade(float seconds) { fadeTime_ += seconds; }
   void show(const AnimationPlan::State& state, float time);
   // Showing that state again would write nothing: it was the last shown, and it keys nothing.
-  bool restsIn(const AnimationPlan::State& state) const { return &state == settledIn_ && state.keyed.empty(); }
+  bool restsIn(const AnimationPlan::State& state) const {
+    return &state == settledIn_ && state.keyed.empty();
+  }
 
  private:
   struct Target {
@@ -38,7 +40,7 @@ class Poser {
     Ref<Object> object;
     Ref<Component> component;
     TrackValue rest, fadeStart;
-    Rotation tilt;         // The authored rotation without its turn about z.
+    Rotation tilt;  // The authored rotation without its turn about z.
     // The last rotation written and its turn about z, worked out again only for another angle.
     Rotation turned;
     float turnedDegrees = 0;

@@ -139,15 +139,20 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
 // A piece lies within its room, so a piece whose room does not meet the shapes' rooms cannot meet them.
 // What the last step's search found will do while the shapes kept their rooms and no trigger took or
 // gave up a room that meets theirs.
-const std::vector<const Piece*>& Meetings::nearTriggers(std::span<ShapeTwin* const> shapes, const World& physics) {
+const std::vector<const Piece*>& Meetings::nearTriggers(std::span<ShapeTwin* const> shapes,
+                                                        const World& physics) {
   b2AABB region{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
   for (const ShapeTwin* shape : shapes)
     for (const Piece& piece : shape->pieces) region.Combine(piece.room);
   ShapeTwin::NearTriggers& near = shapes.front()->nearTriggers;
   const PieceIndex& index = physics.triggers;
-  auto same = [](const b2AABB& a, const b2AABB& b) { return a.lowerBound == b.lowerBound && a.upperBound == b.upperBound; };
-  const bool fresh = near.world == physics.serial && near.round + 1 == index.round() && same(near.region, region) &&
-                     std::ranges::none_of(index.changes(), [&](const b2AABB& room) { return b2TestOverlap(room, region); });
+  auto same = [](const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound == b.lowerBound && a.upperBound == b.upperBound;
+  };
+  const bool fresh =
+      near.world == physics.serial && near.round + 1 == index.round() && same(near.region, region) &&
+      !index.tooManyChanges() &&
+      std::ranges::none_of(index.changes(), [&](const b2AABB& room) { return b2TestOverlap(room, region); });
   near.world = physics.serial;
   near.round = index.round();
   if (fresh) return near.pieces;
@@ -176,7 +181,10 @@ void Meetings::sortFound() {
       advance = nullptr;
     }
     if (!next) break;
-    if (advance) ++*advance; else ++fresh;
+    if (advance)
+      ++*advance;
+    else
+      ++fresh;
     // Meetings of one pair are alike, so it does not matter which one is kept.
     if (sorted_.empty() || sorted_.back().key != next->key) sorted_.push_back(*next);
   }
@@ -212,7 +220,8 @@ void Meetings::sortFresh() {
   // Each bucket now ends where the next begins.
   for (std::size_t b = 0, begin = 0; b + 1 < buckets_.size(); begin = buckets_[b++])
     for (std::size_t i = begin + 1; i < buckets_[b]; ++i)
-      for (std::size_t j = i; j > begin && byKey(fresh_[j], fresh_[j - 1]); --j) std::swap(fresh_[j], fresh_[j - 1]);
+      for (std::size_t j = i; j > begin && byKey(fresh_[j], fresh_[j - 1]); --j)
+        std::swap(fresh_[j], fresh_[j - 1]);
 }
 
 // Ends come first, so that leaving one zone for the next is heard in that order.

@@ -46,7 +46,9 @@ class Meetings final : public b2ContactListener {
     Vec2 relativeVelocity;
 
     Meeting(ShapeTwin& a, ShapeTwin& b);
-    bool bothPresent() const { return first->present(key.firstSerial()) && second->present(key.secondSerial()); }
+    bool bothPresent() const {
+      return first->present(key.firstSerial()) && second->present(key.secondSerial());
+    }
     // Whether a stay would reach no component: neither side handles stays, and neither changed bodies.
     bool staysUnheard() const {
       return !first->mayHearStays(trigger) && !second->mayHearStays(trigger) && firstBody == first->body &&
@@ -68,7 +70,8 @@ class Meetings final : public b2ContactListener {
   static const ShapeTwin* hearerOf(b2Contact& contact);
   void addTouches(b2Contact& contact, bool early);
   void findOverlapsOf(std::span<ShapeTwin* const> shapes);
-  static const std::vector<const Piece*>& nearTriggers(std::span<ShapeTwin* const> shapes, const World& physics);
+  static const std::vector<const Piece*>& nearTriggers(std::span<ShapeTwin* const> shapes,
+                                                       const World& physics);
   void sortFound();
   void sortFresh();
   void tell(const Meeting& meeting, Stage stage);

@@ -157,8 +157,8 @@ class ShapeTwin {
   // What a component may hear of a shape's pairs: its contacts or its triggers, and of those, the stays.
   enum Hearing { Contacts, ContactStays, Triggers, TriggerStays };
   static Hearing hearing(bool ofTrigger, bool stay) { return static_cast<Hearing>(2 * ofTrigger + stay); }
-  static constexpr bool Handlers::*kHeard[] = {&Handlers::contacts, &Handlers::contactStay, &Handlers::triggers,
-                                               &Handlers::triggerStay};
+  static constexpr bool Handlers::*kHeard[] = {&Handlers::contacts, &Handlers::contactStay,
+                                               &Handlers::triggers, &Handlers::triggerStay};
   // The components that hear it so: on its object, then on its Body's.
   const std::vector<Ref<Component>>& listeners(Hearing hearing) {
     if (!listenersKnown_) collectListeners();
@@ -190,7 +190,7 @@ class ShapeTwin {
   int changes_ = 0;
   bool hollow_ = false, warned_ = false, hearing_ = false, listenersKnown_ = false;
   std::vector<Ref<Component>> listeners_[4];  // By `Hearing`.
-  Placement built_;           // The object's space within `frame`, when the pieces were made.
+  Placement built_;                           // The object's space within `frame`, when the pieces were made.
   b2Body* holder_ = nullptr;  // Of the fixtures: the Body's, or a static one of the shape's own.
   BodyTwin* carrier_ = nullptr;
   std::vector<b2Fixture*> fixtures_;

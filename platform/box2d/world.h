@@ -18,11 +18,14 @@ class PieceIndex {
   void remove(const Piece& piece);
 
   // The rooms given up and taken in the tree since it last forgot, which it does once a step; `round`
-  // counts the times.
+  // counts the times. Past a few thousand, as while the steps are paused, it only says that there were
+  // too many to keep.
   const std::vector<b2AABB>& changes() const { return changes_; }
+  bool tooManyChanges() const { return tooMany_; }
   std::uint64_t round() const { return round_; }
   void forgetChanges() {
     changes_.clear();
+    tooMany_ = false;
     ++round_;
   }
 
@@ -63,11 +66,16 @@ class PieceIndex {
   };
 
   void noteChange(const b2AABB& room) {
-    if (notesChanges_) changes_.push_back(room);
+    static constexpr std::size_t kMostChanges = 4096;
+    if (!notesChanges_) return;
+    if (changes_.size() < kMostChanges)
+      changes_.push_back(room);
+    else
+      tooMany_ = true;
   }
 
   b2DynamicTree tree_;
-  bool notesChanges_;
+  bool notesChanges_, tooMany_ = false;
   std::vector<b2AABB> changes_;
   std::uint64_t round_ = 0;
 };

@@ -303,8 +303,9 @@ TEST_F(ContactTest, AStayReachesEveryComponentThatHandlesStaysAndOnlyThose) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    openObjects(joinText(R"({"name": "floor", "position": [0, -0.5], "components": {"BoxShape": {"size": [40, 1]}}},)",
-                         test.touching));
+    openObjects(joinText(
+        R"({"name": "floor", "position": [0, -0.5], "components": {"BoxShape": {"size": [40, 1]}}},)",
+        test.touching));
     runSeconds(1);
     Greeter& greeter = object("floor").add<Greeter>();
     runFrames(1);
@@ -350,11 +351,31 @@ TEST_F(ContactTest, AShapeMovingEveryStepMeetsWhateverHappensToTheTriggersInItsW
          shape("zone").setEnabled(false);
        },
        "(zone zone)"},
-      {"moved out of the way", true, [&] { object("zone").setPosition({3, 4, 0}); }, nothing, ""},
-      {"moved into the way", true, [&] { object("zone").setPosition({3, 4, 0}); },
-       [&] { object("zone").setPosition({3, 0, 0}); }, "(zone zone)"},
+      {"moved out of the way", true,
+       [&] {
+         object("zone").setPosition({3, 4, 0});
+       },
+       nothing, ""},
+      {"moved into the way", true,
+       [&] {
+         object("zone").setPosition({3, 4, 0});
+       },
+       [&] {
+         object("zone").setPosition({3, 0, 0});
+       },
+       "(zone zone)"},
       {"grown into the way", true, [&] { component<CircleShape>("zone").setRadius(0.01f); },
        [&] { component<CircleShape>("zone").setRadius(0.5f); }, "(zone zone)"},
+      {"made among thousands", false, nothing,
+       [&] {
+         for (int i = 0; i < 5000; ++i) {
+           Object& far = createObject("far");
+           far.setPosition({static_cast<float>(i % 100), 50.f + static_cast<float>(i / 100), 0});
+           far.add<CircleShape>().setTrigger(true);
+         }
+         makeZone();
+       },
+       "(zone zone)"},
       {"heard only later", false,
        [&] {
          createObject("zone").setPosition({3, 0, 0});
