@@ -117,48 +117,47 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
   for (const ShapeTwin* shape : shapes)
     for (const Piece& piece : shape->pieces) bounds.Combine(piece.bounds);
   const World& physics = world();
-  auto test = [&](const Piece& near) {
+  // Solid shapes look only for triggers.
+  const bool withSolids = std::ranges::any_of(shapes, &ShapeTwin::trigger);
+  for (const Piece* near : nearPieces(shapes, physics, withSolids)) {
+    if (!b2TestOverlap(near->bounds, bounds)) continue;
     for (ShapeTwin* shape : shapes)
-      if (eitherHears(*shape, *near.owner) && looksFor(*shape, *near.owner) &&
-          covers(*shape, near, physics.settings))
-        found_.emplace_back(*shape, *near.owner);
-  };
-  if (std::ranges::any_of(shapes, &ShapeTwin::trigger)) {
-    physics.triggers.forPiecesIn(bounds, test);
-    physics.solids.forPiecesIn(bounds, test);
-    return;
+      if (eitherHears(*shape, *near->owner) && looksFor(*shape, *near->owner) &&
+          covers(*shape, *near, physics.settings))
+        found_.emplace_back(*shape, *near->owner);
   }
-  // Solid shapes look only for triggers, and leave those that were stirred to look for themselves.
-  for (const Piece* near : nearTriggers(shapes, physics))
-    if (b2TestOverlap(near->bounds, bounds) && !near->owner->stirred)
-      for (ShapeTwin* shape : shapes)
-        if (eitherHears(*shape, *near->owner) && covers(*shape, *near, physics.settings))
-          found_.emplace_back(*shape, *near->owner);
 }
 
 // A piece lies within its room, so a piece whose room does not meet the shapes' rooms cannot meet them.
-// What the last step's search found will do while the shapes kept their rooms and no trigger took or
-// gave up a room that meets theirs.
-const std::vector<const Piece*>& Meetings::nearTriggers(std::span<ShapeTwin* const> shapes,
-                                                        const World& physics) {
+// What the last step's search found will do while the shapes kept their rooms and no piece in the
+// indexes searched took or gave up a room that meets theirs.
+const std::vector<const Piece*>& Meetings::nearPieces(std::span<ShapeTwin* const> shapes,
+                                                      const World& physics, bool withSolids) {
   b2AABB region{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
   for (const ShapeTwin* shape : shapes)
     for (const Piece& piece : shape->pieces) region.Combine(piece.room);
-  ShapeTwin::NearTriggers& near = shapes.front()->nearTriggers;
-  const PieceIndex& index = physics.triggers;
+  ShapeTwin::NearPieces& near = shapes.front()->near;
   auto same = [](const b2AABB& a, const b2AABB& b) {
     return a.lowerBound == b.lowerBound && a.upperBound == b.upperBound;
   };
-  const bool fresh =
-      near.world == physics.serial && near.round + 1 == index.round() && same(near.region, region) &&
-      !index.tooManyChanges() &&
-      std::ranges::none_of(index.changes(), [&](const b2AABB& room) { return b2TestOverlap(room, region); });
+  auto unchanged = [&](const PieceIndex& index) {
+    return !index.tooManyChanges() && std::ranges::none_of(index.changes(), [&](const b2AABB& room) {
+      return b2TestOverlap(room, region);
+    });
+  };
+  const std::uint64_t round = physics.triggers.round();
+  const bool fresh = near.world == physics.serial && near.round + 1 == round &&
+                     near.withSolids == withSolids && same(near.region, region) &&
+                     unchanged(physics.triggers) && (!withSolids || unchanged(physics.solids));
   near.world = physics.serial;
-  near.round = index.round();
+  near.round = round;
   if (fresh) return near.pieces;
   near.region = region;
+  near.withSolids = withSolids;
   near.pieces.clear();
-  index.forRoomsIn(region, [&](const Piece& piece) { near.pieces.push_back(&piece); });
+  auto keep = [&](const Piece& piece) { near.pieces.push_back(&piece); };
+  physics.triggers.forRoomsIn(region, keep);
+  if (withSolids) physics.solids.forRoomsIn(region, keep);
   return near.pieces;
 }
 

@@ -70,8 +70,8 @@ class Meetings final : public b2ContactListener {
   static const ShapeTwin* hearerOf(b2Contact& contact);
   void addTouches(b2Contact& contact, bool early);
   void findOverlapsOf(std::span<ShapeTwin* const> shapes);
-  static const std::vector<const Piece*>& nearTriggers(std::span<ShapeTwin* const> shapes,
-                                                       const World& physics);
+  static const std::vector<const Piece*>& nearPieces(std::span<ShapeTwin* const> shapes, const World& physics,
+                                                     bool withSolids);
   void sortFound();
   void sortFresh();
   void tell(const Meeting& meeting, Stage stage);

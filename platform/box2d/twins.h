@@ -141,15 +141,16 @@ class ShapeTwin {
   b2Transform frame;  // Where the pieces' space lies in the world.
   std::vector<Piece> pieces;
   bool stirred = false;  // Moved or changed since triggers were last looked at.
-  // What the last search for triggers from this shape, the first of its object's stirred solid shapes,
-  // found: the triggers whose rooms met `region` (its shapes' rooms), in that world and round of the
-  // triggers' index. While it is searched for in every step, and nothing changes in that region, the
-  // same will do.
-  struct NearTriggers {
+  // What the last search from this shape, the first of its object's stirred shapes, found: the pieces
+  // whose rooms met `region` (its shapes' rooms), in that world and round of the indexes, among the
+  // triggers and, for shapes with a trigger among them, the solids. While it is searched for in every
+  // step, and nothing changes in that region, the same will do.
+  struct NearPieces {
     std::uint64_t world = 0, round = 0;
     b2AABB region{};
+    bool withSolids = false;
     std::vector<const Piece*> pieces;
-  } nearTriggers;
+  } near;
   // Whether some component hears of it: on its object or its Body's, and for contacts, on its sides.
   bool hearsContacts = false, hearsTriggers = false;
 

@@ -126,6 +126,7 @@ void World::step() {
   meetings.findOverlaps(stirred);
   for (ShapeTwin* shape : stirred) shape->stirred = false;
   stirred.clear();
+  solids.forgetChanges();
   triggers.forgetChanges();
   meetings.deliver();
 }

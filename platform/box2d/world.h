@@ -10,16 +10,13 @@ namespace platform::box2d {
 
 class PieceIndex {
  public:
-  // One that notes its changes keeps where pieces came, went or moved in its tree, until it forgets.
-  explicit PieceIndex(bool notesChanges = false) : notesChanges_(notesChanges) {}
-
   // Adds the piece, or follows it to its new bounds.
   void place(Piece& piece, const b2AABB& bounds);
   void remove(const Piece& piece);
 
-  // The rooms given up and taken in the tree since it last forgot, which it does once a step; `round`
-  // counts the times. Past a few thousand, as while the steps are paused, it only says that there were
-  // too many to keep.
+  // Where pieces came, went or moved in the tree: the rooms given up and taken since it last forgot,
+  // which it does once a step; `round` counts the times. Past a few thousand, as while the steps are
+  // paused, it only says that there were too many to keep.
   const std::vector<b2AABB>& changes() const { return changes_; }
   bool tooManyChanges() const { return tooMany_; }
   std::uint64_t round() const { return round_; }
@@ -67,7 +64,6 @@ class PieceIndex {
 
   void noteChange(const b2AABB& room) {
     static constexpr std::size_t kMostChanges = 4096;
-    if (!notesChanges_) return;
     if (changes_.size() < kMostChanges)
       changes_.push_back(room);
     else
@@ -75,7 +71,7 @@ class PieceIndex {
   }
 
   b2DynamicTree tree_;
-  bool notesChanges_, tooMany_ = false;
+  bool tooMany_ = false;
   std::vector<b2AABB> changes_;
   std::uint64_t round_ = 0;
 };
@@ -100,9 +96,9 @@ class World final : b2ContactFilter, b2DestructionListener {
   const Settings settings = loadSettings();
   b2World simulation{toBox(settings.gravity)};
   b2Body* ground;  // What joints to the world hold on to.
-  // Solid shapes search the triggers near them once a step; the triggers' index notes its changes so
-  // that a search whose neighbourhood stayed the same need not be made again.
-  PieceIndex solids, triggers{true};
+  // Moving shapes search the pieces near them once a step; the indexes note their changes so that a
+  // search whose neighbourhood stayed the same need not be made again.
+  PieceIndex solids, triggers;
   // Tells this world from those before it.
   const std::uint64_t serial = ++made_;
   Meetings meetings;

@@ -320,79 +320,85 @@ TEST_F(ContactTest, AStayReachesEveryComponentThatHandlesStaysAndOnlyThose) {
   }
 }
 
-// A solid shape that moves in every step looks again for the triggers near it only when some trigger
-// came, went or moved there; whatever happens to the zone in its way, it hears what it would have.
-TEST_F(ContactTest, AShapeMovingEveryStepMeetsWhateverHappensToTheTriggersInItsWay) {
-  constexpr const char* kPlatform = R"({"name": "platform", "components": {
-      "Body": {"kind": "Kinematic"}, "BoxShape": {"size": [2, 0.5]}, "Feeler": {}}})";
-  constexpr const char* kZone = R"({"name": "zone", "position": [3, 0], "components": {
-      "CircleShape": {"trigger": true, "radius": 0.5}, "Feeler": {}}})";
-  auto makeZone = [] {
-    Object& zone = createObject("zone");
-    zone.setPosition({3, 0, 0});
-    zone.add<CircleShape>().setTrigger(true);
-    zone.add<Feeler>();
-  };
-  auto nothing = [] {};
-  struct Case {
-    const char* name;
-    bool zoneAtStart;
-    std::function<void()> atHalfASecond, atOneSecond;
-    const char* heard;  // By the platform, by the end.
-  };
-  const Case cases[] = {
-      {"there from the start", true, nothing, nothing, "(zone zone)"},
-      {"made on the way", false, nothing, makeZone, "(zone zone)"},
-      {"switched off and on before", true, [&] { shape("zone").setEnabled(false); },
-       [&] { shape("zone").setEnabled(true); }, "(zone zone)"},
-      {"switched off while met", true, nothing,
-       [&] {
-         runSeconds(0.25);
-         shape("zone").setEnabled(false);
-       },
-       "(zone zone)"},
-      {"moved out of the way", true,
-       [&] {
-         object("zone").setPosition({3, 4, 0});
-       },
-       nothing, ""},
-      {"moved into the way", true,
-       [&] {
-         object("zone").setPosition({3, 4, 0});
-       },
-       [&] {
-         object("zone").setPosition({3, 0, 0});
-       },
-       "(zone zone)"},
-      {"grown into the way", true, [&] { component<CircleShape>("zone").setRadius(0.01f); },
-       [&] { component<CircleShape>("zone").setRadius(0.5f); }, "(zone zone)"},
-      {"made among thousands", false, nothing,
-       [&] {
-         for (int i = 0; i < 5000; ++i) {
-           Object& far = createObject("far");
-           far.setPosition({static_cast<float>(i % 100), 50.f + static_cast<float>(i / 100), 0});
-           far.add<CircleShape>().setTrigger(true);
-         }
-         makeZone();
-       },
-       "(zone zone)"},
-      {"heard only later", false,
-       [&] {
-         createObject("zone").setPosition({3, 0, 0});
-         object("zone").add<CircleShape>().setTrigger(true);
-       },
-       [&] { object("zone").add<Feeler>(); }, "(zone zone)"},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    openObjects(test.zoneAtStart ? joinText(kPlatform, ',', kZone) : kPlatform);
-    body("platform").setVelocity({2, 0});
-    runSeconds(0.5);
-    test.atHalfASecond();
-    runSeconds(0.5);
-    test.atOneSecond();
-    runSeconds(2);
-    EXPECT_EQ(feeler("platform").take(), test.heard);
+// A shape that moves in every step looks again for what is near it only when something came, went or
+// moved there; whatever happens to the zone in its way, it hears what it would have. A solid platform
+// looks for triggers, a trigger for everything.
+TEST_F(ContactTest, AShapeMovingEveryStepMeetsWhateverHappensInItsWay) {
+  for (const bool zoneIsTrigger : {true, false}) {
+    const std::string platform =
+        joinText(R"({"name": "platform", "components": {"Body": {"kind": "Kinematic"},
+        "BoxShape": {"size": [2, 0.5], "trigger": )",
+                 zoneIsTrigger ? "false" : "true", R"(}, "Feeler": {}}})");
+    const std::string zone = joinText(R"({"name": "zone", "position": [3, 0], "components": {
+        "CircleShape": {"radius": 0.5, "trigger": )",
+                                      zoneIsTrigger ? "true" : "false", R"(}, "Feeler": {}}})");
+    auto makeZone = [&](const char* name, Vec2 at) -> Object& {
+      Object& made = createObject(name);
+      made.setPosition({at, 0});
+      made.add<CircleShape>().setTrigger(zoneIsTrigger);
+      return made;
+    };
+    auto nothing = [] {};
+    struct Case {
+      const char* name;
+      bool zoneAtStart;
+      std::function<void()> atHalfASecond, atOneSecond;
+      const char* heard;  // By the platform, by the end.
+    };
+    const Case cases[] = {
+        {"there from the start", true, nothing, nothing, "(zone zone)"},
+        {"made on the way", false, nothing,
+         [&] {
+           makeZone("zone", {3, 0}).add<Feeler>();
+         },
+         "(zone zone)"},
+        {"switched off and on before", true, [&] { shape("zone").setEnabled(false); },
+         [&] { shape("zone").setEnabled(true); }, "(zone zone)"},
+        {"switched off while met", true, nothing,
+         [&] {
+           runSeconds(0.25);
+           shape("zone").setEnabled(false);
+         },
+         "(zone zone)"},
+        {"moved out of the way", true,
+         [&] {
+           object("zone").setPosition({3, 4, 0});
+         },
+         nothing, ""},
+        {"moved into the way", true,
+         [&] {
+           object("zone").setPosition({3, 4, 0});
+         },
+         [&] {
+           object("zone").setPosition({3, 0, 0});
+         },
+         "(zone zone)"},
+        {"grown into the way", true, [&] { component<CircleShape>("zone").setRadius(0.01f); },
+         [&] { component<CircleShape>("zone").setRadius(0.5f); }, "(zone zone)"},
+        {"made among thousands", false, nothing,
+         [&] {
+           for (int i = 0; i < 5000; ++i)
+             makeZone("far", {static_cast<float>(i % 100), 50.f + static_cast<float>(i / 100)});
+           makeZone("zone", {3, 0}).add<Feeler>();
+         },
+         "(zone zone)"},
+        {"heard only later", false,
+         [&] {
+           makeZone("zone", {3, 0});
+         },
+         [&] { object("zone").add<Feeler>(); }, "(zone zone)"},
+    };
+    for (const Case& test : cases) {
+      SCOPED_TRACE(joinText(test.name, zoneIsTrigger ? ", a zone" : ", a block"));
+      openObjects(test.zoneAtStart ? joinText(platform, ',', zone) : platform);
+      body("platform").setVelocity({2, 0});
+      runSeconds(0.5);
+      test.atHalfASecond();
+      runSeconds(0.5);
+      test.atOneSecond();
+      runSeconds(2);
+      EXPECT_EQ(feeler("platform").take(), test.heard);
+    }
   }
 }
 
