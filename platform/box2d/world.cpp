@@ -82,8 +82,10 @@ bool overlap(const Piece& piece, const b2Shape& area, const b2Transform& frame) 
 void PieceIndex::place(Piece& piece, const b2AABB& bounds) {
   piece.bounds = bounds;
   if (piece.proxy != b2_nullNode && piece.room.Contains(bounds)) return;
-  if (piece.proxy != b2_nullNode) noteChange(piece.room);
-  const b2Vec2 margin{kRoom, kRoom};
+  const bool moved = piece.proxy != b2_nullNode;
+  if (moved) noteChange(piece.room);
+  // Most pieces never move: one gets room to move in once it has.
+  const b2Vec2 margin = moved ? b2Vec2{kRoom, kRoom} : b2Vec2{0, 0};
   piece.room = {bounds.lowerBound - margin, bounds.upperBound + margin};
   noteChange(piece.room);
   if (piece.proxy == b2_nullNode)
