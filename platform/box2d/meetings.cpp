@@ -155,7 +155,11 @@ const std::vector<const Piece*>& Meetings::nearPieces(std::span<ShapeTwin* const
   near.region = region;
   near.withSolids = withSolids;
   near.pieces.clear();
-  auto keep = [&](const Piece& piece) { near.pieces.push_back(&piece); };
+  // The tree's boxes are a little larger than the rooms: only a piece whose room meets theirs is kept, so
+  // that whatever becomes of it is noted where the search will see it.
+  auto keep = [&](const Piece& piece) {
+    if (b2TestOverlap(piece.room, region)) near.pieces.push_back(&piece);
+  };
   physics.triggers.forRoomsIn(region, keep);
   if (withSolids) physics.solids.forRoomsIn(region, keep);
   return near.pieces;

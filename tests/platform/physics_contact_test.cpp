@@ -402,6 +402,20 @@ TEST_F(ContactTest, AShapeMovingEveryStepMeetsWhateverHappensInItsWay) {
   }
 }
 
+// The tree holds each room a little larger than it is; a zone just beyond a creeping platform's room but
+// within that margin, destroyed and then removed, is never read again (a sanitizer run sees it).
+TEST_F(ContactTest, AZoneDestroyedBesideACreepingPlatformIsNotReadAgain) {
+  openObjects(R"({"name": "platform", "components": {"Body": {"kind": "Kinematic"},
+        "BoxShape": {"size": [2, 0.5]}, "Feeler": {}}},
+      {"name": "zone", "position": [3.05, 0], "components": {"CircleShape": {"trigger": true, "radius": 0.5},
+        "Feeler": {}}})");
+  body("platform").setVelocity({0.001f, 0});
+  runFrames(10);
+  object("zone").destroy();
+  runFrames(10);
+  EXPECT_EQ(feeler("platform").take(), "");
+}
+
 TEST_F(ContactTest, AHandlerMayMakeBodiesAndFailWithoutHarm) {
   openOnFloor(kCrate);
   feeler("floor").whenMet = [&](Shape& other) {
