@@ -28,8 +28,8 @@ void sortByDepth(std::vector<BodyTwin*>& bodies) {
 }
 
 constexpr float kTouching = 10 * b2_epsilon;  // Box2D's own margin for shapes that touch.
-// Around a piece in the index. Wide enough that a walking body seldom leaves it (each time costs a
-// move in the tree), narrow enough that searches do not wade through neighbours.
+// Around a piece in the index once it has moved. Wide enough that a walking body seldom leaves it (each
+// time costs a move in the tree), narrow enough that searches do not wade through neighbours.
 constexpr float kRoom = 1.5f;
 
 bool circlesMeet(const b2CircleShape& a, const b2Transform& aFrame, const b2CircleShape& b,

@@ -26,7 +26,7 @@ class PieceIndex {
     ++round_;
   }
 
-  // Each piece whose room in the tree meets the bounds.
+  // Each piece whose box in the tree meets the bounds: Box2D makes it its room and a little more.
   template <class Visit>
   void forRoomsIn(const b2AABB& bounds, Visit visit) const {
     Visitor<Visit> visitor{tree_, visit};
