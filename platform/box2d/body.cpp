@@ -59,20 +59,28 @@ void Body::setLockRotation(bool lock) {
   setSpin(spin_);
 }
 
+// Setting what Box2D already has leaves nothing for the next step to do, so a door that stands still
+// each step stays out of the steps.
 void Body::setVelocity(Vec2 velocity) {
   if (kind_ == Kind::Static) return;
-  velocity_ = tamed(Vec2{lockX_ ? 0 : velocity.x, velocity.y});
+  const Vec2 wanted = tamed(Vec2{lockX_ ? 0 : velocity.x, velocity.y});
+  if (twin_->holds(wanted, spin_)) return;
+  velocity_ = wanted;
   twin_->stir();
 }
 
 void Body::setSpin(float spin) {
   if (kind_ == Kind::Static) return;
-  spin_ = lockRotation_ ? 0 : tamed(spin);
+  const float wanted = lockRotation_ ? 0 : tamed(spin);
+  if (twin_->holds(velocity_, wanted)) return;
+  spin_ = wanted;
   twin_->stir();
 }
 
 // Not isOn(): a component created just before this one may already push it.
-bool Body::takesForces() const { return kind_ == Kind::Dynamic && enabled() && !streamedOut() && object().active(); }
+bool Body::takesForces() const {
+  return kind_ == Kind::Dynamic && enabled() && !streamedOut() && object().active();
+}
 
 void Body::push(Vec2 force) {
   if (!takesForces()) return;
@@ -155,6 +163,12 @@ void BodyTwin::join() {
 void BodyTwin::leaveSteps() {
   if (std::exchange(listed_, false)) std::erase(world().moving, this);
   stirred_ = gliding_ = false;
+}
+
+bool BodyTwin::holds(Vec2 velocity, float spin) const {
+  return simulated_ && !mustTune_ && velocity == body_.velocity_ && spin == body_.spin_ &&
+         velocity == fromBox(simulated_->GetLinearVelocity()) &&
+         spin == toDegrees(simulated_->GetAngularVelocity());
 }
 
 bool BodyTwin::settle() {

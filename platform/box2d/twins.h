@@ -32,6 +32,9 @@ class BodyTwin {
   }
   // The game has moved or changed it: it takes part in the next step, asleep or not.
   void stir();
+  // Whether the component and Box2D both have this velocity and spin already, so the next step would
+  // write neither.
+  bool holds(Vec2 velocity, float spin) const;
   // Box2D has woken it, or will: it takes part until it sleeps again.
   void join();
   // The object has been moved, or one of its parents.

@@ -51,6 +51,37 @@ TEST_F(WorldTest, EveryAwakeBodyTakesPartInTheStepsAndNoSleeperDoes) {
   EXPECT_TRUE(world().moving.empty()) << "all have settled";
 }
 
+// Telling a sleeping body each step what it already does (a door held where it stands, a crate told to
+// keep still) leaves it asleep and out of the steps; anything new takes effect in the next step.
+TEST_F(WorldTest, SayingAgainWhatABodyDoesLeavesItAsleep) {
+  openOnFloor(R"({"name": "door", "position": [-6, 3], "components": {"Body": {"kind": "Kinematic"},
+                      "BoxShape": {}}},
+      {"name": "crate", "position": [4, 0.5], "components": {"Body": {}, "BoxShape": {}}})");
+  ASSERT_TRUE(runUntil([&] { return world().moving.empty(); }, 20)) << "all settle";
+  for (int step = 0; step < 20; ++step) {
+    for (const char* name : {"door", "crate"}) {
+      body(name).setVelocity({});
+      body(name).setSpin(0);
+    }
+    ASSERT_TRUE(world().moving.empty()) << "nothing new to step, step " << step;
+    runFrames(1);
+    ASSERT_TRUE(world().moving.empty()) << "step " << step;
+    for (const char* name : {"door", "crate"})
+      ASSERT_FALSE(BodyTwin::of(body(name)).simulated().IsAwake()) << name << " step " << step;
+  }
+  for (const char* name : {"door", "crate"}) {
+    Body& held = body(name);
+    const float from = held.object().position().x;
+    held.setVelocity({2, 0});
+    runFrames(3);
+    EXPECT_GT(held.object().position().x, from + 0.05f) << name << " moves at once";
+    held.setVelocity({});
+    held.setSpin(90);
+    runFrames(3);
+    EXPECT_NE(held.object().rotation(), Rotation{}) << name << " turns at once";
+  }
+}
+
 // The short ways for circles and polygons agree with Box2D's own test away from the very edge.
 TEST_F(WorldTest, CirclesAndPolygonsMeetAsBox2DSays) {
   openObjects(R"({"name": "probe", "components": {"CircleShape": {}}})");
@@ -121,7 +152,8 @@ TEST_F(WorldTest, AScenePlaysTheSameAfterOtherScenesAsFromAFreshStart) {
   const std::string fresh = play();
   std::string crowd;
   for (int n = 0; n < 40; ++n)
-    crowd += joinText(R"(, {"name": "ball", "position": [)", n % 7 - 3, ", ", 1 + n, R"(], "components": {"Body": {}, "CircleShape": {}}})");
+    crowd += joinText(R"(, {"name": "ball", "position": [)", n % 7 - 3, ", ", 1 + n,
+                      R"(], "components": {"Body": {}, "CircleShape": {}}})");
   openOnFloor(crowd.substr(1));
   runSeconds(2);
   EXPECT_EQ(play(), fresh);
