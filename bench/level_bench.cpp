@@ -53,10 +53,12 @@ constexpr Case kCases[] = {
     {"x5", "b1_x5", 4, 34, "solved", true},
     {"x10", "b1_x10", 4, 34, "solved", true},
     // The level set, each without streaming and as a ratio to the first level: ten times over, with
-    // 100 crates at rest far below it, and ten times over with 30 more soldiers patrolling far ahead.
+    // 100 crates at rest far below it, ten times over with 30 more soldiers patrolling far ahead, and ten
+    // times over with the moving platforms past the first stretch standing still.
     {"x10_whole", "b1_x10_whole", 4, 34, "whole", true},
     {"crates_whole", "b1_x1_crates", 4, 34, "whole", true},
     {"x10_awake_whole", "b1_x10_awake", 4, 34, "whole", true},
+    {"x10_still_whole", "b1_x10_still", 4, 34, "whole", true},
 };
 
 std::string readText(const char* path) {

@@ -92,6 +92,22 @@ def with_patrols(scene):
     return scene
 
 
+def with_still_platforms(scene):
+    """The moving platforms past the first stretch do not play their tweens: they stand where placed."""
+    scene = copy.deepcopy(scene)
+    scene["note"] += " The platforms past the first stretch stand still."
+
+    def stop(item):
+        if item.get("template") == "level/moving_platform" and item["position"][0] >= PITCH:
+            item.setdefault("components", {}).setdefault("Tween", {})["playsAtOnce"] = False
+        for child in item.get("children", []):
+            stop(child)
+
+    for item in scene["objects"]:
+        stop(item)
+    return scene
+
+
 def write(name, scene):
     (ROOT / "bench/assets/scenes" / f"{name}.json").write_text(json.dumps(scene, indent=1) + "\n")
 
@@ -104,3 +120,4 @@ for times in (1, 2, 5, 10):
         write(f"b1_x{times}" + ("" if streaming else "_whole"), long_level(level, times, streaming))
 write("b1_x1_crates", with_crates(long_level(level, 1, False)))
 write("b1_x10_awake", with_patrols(long_level(level, 10, False)))
+write("b1_x10_still", with_still_platforms(long_level(level, 10, False)))
