@@ -143,23 +143,26 @@ void HealthBar::StopHP() {
 // The bar hangs from the bars' root, and that from an overlay, whose place on the screen is fixed; nothing
 // moves the root, and only this component moves or resizes the bar. So the point changes only with the
 // bar's place under the root, or its size.
-inline bool HealthBar::laidOutAlone(const Object& bar) const {
+inline bool HealthBar::laidOutAlone(const Object& bar, const UiScreen* screen) const {
   const Object* root = bar.parent();
   if (!root || root != healthbarRoot.get()) return false;
-  const UiScreen& screen = *canvas;
-  return root->parent() == &screen.object() && screen.overlay;
+  const UiScreen& canvasScreen = screen ? *screen : *canvas;
+  return root->parent() == &canvasScreen.object() && canvasScreen.overlay;
 }
 
 // Used in this file only, where it is inlined; the rest of the work is kept apart.
-[[gnu::always_inline]] inline std::optional<Vec2> HealthBar::screenPoint() const {
-  if (!hasBar()) return std::nullopt;
-  UiRect& rect = *HealthbarTemplate;
+[[gnu::always_inline]] inline Vec2 HealthBar::pointOf(const UiRect& rect, const UiScreen* screen) const {
   const Object& bar = rect.object();
-  if (placed_ && laidOutAlone(bar) && placed_->position == bar.localPosition()) return placed_->point;
+  if (placed_ && laidOutAlone(bar, screen) && placed_->position == bar.localPosition()) return placed_->point;
   return placeAfresh(rect);
 }
 
-Vec2 HealthBar::placeAfresh(UiRect& rect) const {
+std::optional<Vec2> HealthBar::screenPoint() const {
+  if (!hasBar()) return std::nullopt;
+  return pointOf(*HealthbarTemplate);
+}
+
+Vec2 HealthBar::placeAfresh(const UiRect& rect) const {
   const Object& bar = rect.object();
   if (!laidOutAlone(bar)) return rect.screenPosition();
   placed_ = Placed{bar.localPosition(), rect.screenPosition()};
@@ -167,16 +170,16 @@ Vec2 HealthBar::placeAfresh(UiRect& rect) const {
 }
 
 [[gnu::always_inline]] inline bool HealthBar::onCanvas() const {
-  const std::optional<Vec2> point = screenPoint();
-  return point && canvas->pixelRect().contains(*point);
+  const UiScreen& screen = *canvas;
+  return screen.pixelRect().contains(pointOf(*HealthbarTemplate, &screen));
 }
 
-bool HealthBar::IsVisible() const { return onCanvas(); }
+bool HealthBar::IsVisible() const { return hasBar() && onCanvas(); }
 
 void HealthBar::onStep() {
   if (EnemyDie || !hasBar()) return;
   UiRect& rect = *HealthbarTemplate;
-  const Vec2 point = rect.setScreenPosition(shownAt(*cam, thisT->position() + Vec3{0, yOffset, 0}));
+  const Vec2 point = rect.setScreenPosition(shownAt(*cam, object().position() + Vec3{0, yOffset, 0}));
   if (laidOutAlone(rect.object())) placed_ = Placed{rect.object().localPosition(), point};
 
   const float health = healthVolume->fill;
@@ -195,31 +198,32 @@ void HealthBar::onStep() {
 }
 
 void HealthBar::onFrame() {
-  if (!hasBar()) return;
+  UiGroup* const group = canvasGroup.get();
+  if (!group) return;
   const OnHit& onHit = alphaSettings.onHit;
   if ((DrawOFFDistance && camDistance > drawDistance) || !onCanvas())
-    canvasGroup->opacity = 0;
+    group->opacity = 0;
   else if (valueHp <= 0)
-    fadeOutDead();
+    fadeOutDead(*group);
   else if (valueHp == defaultHealth)
-    fadeTo(alphaSettings.fullAplpha, alphaSettings.fullFadeSpeed);
+    fadeTo(*group, alphaSettings.fullAplpha, alphaSettings.fullFadeSpeed);
   else if (now() < rate)
-    canvasGroup->opacity = onHit.onHitAlpha;
+    group->opacity = onHit.onHitAlpha;
   else
-    fadeTo(alphaSettings.defaultAlpha, onHit.fadeSpeed);
+    fadeTo(*group, alphaSettings.defaultAlpha, onHit.fadeSpeed);
 }
 
-void HealthBar::fadeTo(float opacity, float step) {
-  canvasGroup->opacity = step > 0 ? approach(canvasGroup->opacity, opacity, step) : opacity;
+void HealthBar::fadeTo(UiGroup& group, float opacity, float step) {
+  group.opacity = step > 0 ? approach(group.opacity, opacity, step) : opacity;
 }
 
-void HealthBar::fadeOutDead() {
+void HealthBar::fadeOutDead(UiGroup& group) {
   if (alphaSettings.nullFadeSpeed <= 0) {
-    canvasGroup->opacity = alphaSettings.nullAlpha;
+    group.opacity = alphaSettings.nullAlpha;
   } else if (DelayToFateOut > 0) {
     DelayToFateOut -= frameTime();
   } else if (backGround->fill <= 0) {
-    fadeTo(alphaSettings.nullAlpha, alphaSettings.nullFadeSpeed);
+    fadeTo(group, alphaSettings.nullAlpha, alphaSettings.nullFadeSpeed);
     if (std::exchange(alive, false)) object().destroy(2);
   }
 }
@@ -283,9 +287,9 @@ void HealthbarRoot::onFrame() {
   bool sorted = true;
   for (std::size_t i = 0; i < healthBars.size(); ++i) {
     const HealthBar* owner = owners_[i].get();
-    const std::optional<Vec2> known =
-        owner && owner->HealthbarTemplate.get() == rects_[i] ? owner->screenPoint() : std::nullopt;
-    const Vec2 point = known ? *known : rects_[i]->screenPosition();
+    // The owner's point of its own bar is the rect's screenPosition(), kept from where it placed it.
+    const Vec2 point = owner && owner->HealthbarTemplate.get() == rects_[i] ? owner->pointOf(*rects_[i])
+                                                                              : rects_[i]->screenPosition();
     const float distance = distances_[i] = (screenInWorld * point - eye).squaredLength();
     // A NaN would not keep the order a sort gives, so it takes the sort.
     sorted &= !(i > 0 && distance < distances_[i - 1]) && distance == distance;
