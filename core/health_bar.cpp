@@ -153,7 +153,10 @@ inline bool HealthBar::laidOutAlone(const Object& bar, const UiScreen* screen) c
 // Used in this file only, where it is inlined; the rest of the work is kept apart.
 [[gnu::always_inline]] inline Vec2 HealthBar::pointOf(const UiRect& rect, const UiScreen* screen) const {
   const Object& bar = rect.object();
-  if (placed_ && laidOutAlone(bar, screen) && placed_->position == bar.localPosition()) return placed_->point;
+  // Bit for bit: the same place gives the same point.
+  const Vec3 position = bar.localPosition();
+  if (placed_ && laidOutAlone(bar, screen) && std::memcmp(&placed_->position, &position, sizeof position) == 0)
+    return placed_->point;
   return placeAfresh(rect);
 }
 
