@@ -39,17 +39,19 @@ Ref<UiScreen> lowestOverlay() {
 }
 
 // Where the camera shows a world point. The bars ask in the same step with the camera where it was, so
-// its placement is worked out again only when the camera has moved or zoomed.
+// its placement is worked out again only when the camera has moved or zoomed (bit for bit: the same pose
+// gives the same placement).
 Vec2 shownAt(const Camera& camera, Vec3 point) {
   struct View {
     Vec3 position;
     Rotation rotation;
     float halfHeight;
-    bool operator==(const View&) const = default;
   };
+  static_assert(sizeof(View) == sizeof(Vec3) + sizeof(Rotation) + sizeof(float), "no padding");
   static std::optional<std::pair<View, Placement>> last;
   const View view{camera.object().position(), camera.object().rotation(), camera.halfHeight};
-  if (!last || last->first != view) last.emplace(view, camera.screenInWorld().inverse());
+  if (!last || std::memcmp(&last->first, &view, sizeof view) != 0)
+    last.emplace(view, camera.screenInWorld().inverse());
   return last->second * point.xy();
 }
 
