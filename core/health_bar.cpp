@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <ranges>
 
 #include "platform/describe.h"
@@ -241,7 +242,7 @@ void HealthbarRoot::onStart() {
     const Ref<UiRect> bar = healthBars.emplace_back(child->get<UiRect>());
     auto owner = std::ranges::find_if(
         all, [&](const Ref<HealthBar>& o) { return bar && o->HealthbarTemplate == bar; });
-    owners_.push_back(owner == all.end() ? nullptr : *owner);
+    slots_.push_back({nullptr, owner == all.end() ? nullptr : *owner, 0});
   }
 }
 
@@ -260,51 +261,48 @@ void HealthbarRoot::sortByDistance() {
   struct Sorted {
     float distance;
     Ref<UiRect> bar;
-    Ref<HealthBar> owner;
+    Slot slot;
   };
   std::vector<Sorted> byDistance;
   byDistance.reserve(healthBars.size());
   for (std::size_t i = 0; i < healthBars.size(); ++i)
-    byDistance.push_back({distances_[i], healthBars[i], owners_[i]});
+    byDistance.push_back({slots_[i].distance, healthBars[i], slots_[i]});
   std::ranges::stable_sort(byDistance, {}, &Sorted::distance);
   for (std::size_t i = 0; i < healthBars.size(); ++i) {
     healthBars[i] = byDistance[i].bar;
-    owners_[i] = byDistance[i].owner;
-    distances_[i] = byDistance[i].distance;
-    rects_[i] = byDistance[i].bar.get();
+    slots_[i] = byDistance[i].slot;
   }
 }
 
 void HealthbarRoot::onFrame() {
   // Nothing is removed before the end of the frame, so the bars found here stay for this handler.
-  rects_.resize(healthBars.size());
   for (std::size_t i = healthBars.size(); i-- > 0;)
-    if (!(rects_[i] = healthBars[i].get())) {
+    if (!(slots_[i].rect = healthBars[i].get())) {
       healthBars.erase(healthBars.begin() + static_cast<std::ptrdiff_t>(i));
-      owners_.erase(owners_.begin() + static_cast<std::ptrdiff_t>(i));
-      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+      slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   const Vec2 eye = cameraTransform->position().xy();
   const Placement& screenInWorld = screenInWorldOf(*cam);
   // The bars stand as the last frame sorted them, and the camera and the enemies move little between
   // frames: mostly the order only needs checking.
-  distances_.resize(healthBars.size());
   bool sorted = true;
-  for (std::size_t i = 0; i < healthBars.size(); ++i) {
-    const HealthBar* owner = owners_[i].get();
+  float before = -std::numeric_limits<float>::infinity();
+  for (Slot& slot : slots_) {
+    const HealthBar* owner = slot.owner.get();
     // The owner's point of its own bar is the rect's screenPosition(), kept from where it placed it.
-    const Vec2 point = owner && owner->HealthbarTemplate.get() == rects_[i] ? owner->pointOf(*rects_[i])
-                                                                              : rects_[i]->screenPosition();
-    const float distance = distances_[i] = (screenInWorld * point - eye).squaredLength();
+    const Vec2 point = owner && owner->HealthbarTemplate.get() == slot.rect ? owner->pointOf(*slot.rect)
+                                                                              : slot.rect->screenPosition();
+    const float distance = slot.distance = (screenInWorld * point - eye).squaredLength();
     // A NaN would not keep the order a sort gives, so it takes the sort.
-    sorted &= !(i > 0 && distance < distances_[i - 1]) && distance == distance;
+    sorted &= !(distance < before) && distance == distance;
+    before = distance;
   }
   if (!sorted) sortByDistance();
   // The nearest is drawn last. When the bars are all the children and already stand so, nothing moves.
   const auto& children = object().children();
-  auto standsFor = [](const auto& child, const UiRect* bar) { return child.get() == &bar->object(); };
-  const bool inPlace = children.size() == rects_.size() &&
-                       std::equal(children.begin(), children.end(), rects_.rbegin(), standsFor);
+  auto standsFor = [](const auto& child, const Slot& slot) { return child.get() == &slot.rect->object(); };
+  const bool inPlace = children.size() == slots_.size() &&
+                       std::equal(children.begin(), children.end(), slots_.rbegin(), standsFor);
   if (inPlace) return;
   for (std::size_t i = 0; i < healthBars.size(); ++i)
     healthBars[i]->object().setPlaceAmongSiblings(healthBars.size() - 1 - i);

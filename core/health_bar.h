@@ -116,10 +116,14 @@ class HealthbarRoot : public Component {
   const Placement& screenInWorldOf(const Camera& camera);
   void sortByDistance();
 
-  // Of each bar, the enemy's HealthBar that placed it, which knows its screen point.
-  std::vector<Ref<HealthBar>> owners_;
-  std::vector<float> distances_;      // Of each bar, from the camera, this frame.
-  std::vector<const UiRect*> rects_;  // The bars, in this frame.
+  // Of each bar, in the order of `healthBars`: the bar in this frame, the enemy's HealthBar that placed
+  // it, which knows its screen point, and its distance from the camera, this frame.
+  struct Slot {
+    const UiRect* rect;
+    Ref<HealthBar> owner;
+    float distance;
+  };
+  std::vector<Slot> slots_;
   std::optional<Sight> sight_;
 };
 
