@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <ranges>
 
 #include "platform/describe.h"
@@ -39,17 +40,19 @@ Ref<UiScreen> lowestOverlay() {
 }
 
 // Where the camera shows a world point. The bars ask in the same step with the camera where it was, so
-// its placement is worked out again only when the camera has moved or zoomed.
+// its placement is worked out again only when the camera has moved or zoomed (bit for bit: the same pose
+// gives the same placement).
 Vec2 shownAt(const Camera& camera, Vec3 point) {
   struct View {
     Vec3 position;
     Rotation rotation;
     float halfHeight;
-    bool operator==(const View&) const = default;
   };
+  static_assert(sizeof(View) == sizeof(Vec3) + sizeof(Rotation) + sizeof(float), "no padding");
   static std::optional<std::pair<View, Placement>> last;
   const View view{camera.object().position(), camera.object().rotation(), camera.halfHeight};
-  if (!last || last->first != view) last.emplace(view, camera.screenInWorld().inverse());
+  if (!last || std::memcmp(&last->first, &view, sizeof view) != 0)
+    last.emplace(view, camera.screenInWorld().inverse());
   return last->second * point.xy();
 }
 
@@ -143,23 +146,29 @@ void HealthBar::StopHP() {
 // The bar hangs from the bars' root, and that from an overlay, whose place on the screen is fixed; nothing
 // moves the root, and only this component moves or resizes the bar. So the point changes only with the
 // bar's place under the root, or its size.
-inline bool HealthBar::laidOutAlone(const Object& bar) const {
+inline bool HealthBar::laidOutAlone(const Object& bar, const UiScreen* screen) const {
   const Object* root = bar.parent();
   if (!root || root != healthbarRoot.get()) return false;
-  const UiScreen& screen = *canvas;
-  return root->parent() == &screen.object() && screen.overlay;
+  const UiScreen& canvasScreen = screen ? *screen : *canvas;
+  return root->parent() == &canvasScreen.object() && canvasScreen.overlay;
 }
 
 // Used in this file only, where it is inlined; the rest of the work is kept apart.
-[[gnu::always_inline]] inline std::optional<Vec2> HealthBar::screenPoint() const {
-  if (!hasBar()) return std::nullopt;
-  UiRect& rect = *HealthbarTemplate;
+[[gnu::always_inline]] inline Vec2 HealthBar::pointOf(const UiRect& rect, const UiScreen* screen) const {
   const Object& bar = rect.object();
-  if (placed_ && laidOutAlone(bar) && placed_->position == bar.localPosition()) return placed_->point;
+  // Bit for bit: the same place gives the same point.
+  const Vec3 position = bar.localPosition();
+  if (placed_ && laidOutAlone(bar, screen) && std::memcmp(&placed_->position, &position, sizeof position) == 0)
+    return placed_->point;
   return placeAfresh(rect);
 }
 
-Vec2 HealthBar::placeAfresh(UiRect& rect) const {
+std::optional<Vec2> HealthBar::screenPoint() const {
+  if (!hasBar()) return std::nullopt;
+  return pointOf(*HealthbarTemplate);
+}
+
+Vec2 HealthBar::placeAfresh(const UiRect& rect) const {
   const Object& bar = rect.object();
   if (!laidOutAlone(bar)) return rect.screenPosition();
   placed_ = Placed{bar.localPosition(), rect.screenPosition()};
@@ -167,16 +176,16 @@ Vec2 HealthBar::placeAfresh(UiRect& rect) const {
 }
 
 [[gnu::always_inline]] inline bool HealthBar::onCanvas() const {
-  const std::optional<Vec2> point = screenPoint();
-  return point && canvas->pixelRect().contains(*point);
+  const UiScreen& screen = *canvas;
+  return screen.pixelRect().contains(pointOf(*HealthbarTemplate, &screen));
 }
 
-bool HealthBar::IsVisible() const { return onCanvas(); }
+bool HealthBar::IsVisible() const { return hasBar() && onCanvas(); }
 
 void HealthBar::onStep() {
   if (EnemyDie || !hasBar()) return;
   UiRect& rect = *HealthbarTemplate;
-  const Vec2 point = rect.setScreenPosition(shownAt(*cam, thisT->position() + Vec3{0, yOffset, 0}));
+  const Vec2 point = rect.setScreenPosition(shownAt(*cam, object().position() + Vec3{0, yOffset, 0}));
   if (laidOutAlone(rect.object())) placed_ = Placed{rect.object().localPosition(), point};
 
   const float health = healthVolume->fill;
@@ -195,31 +204,32 @@ void HealthBar::onStep() {
 }
 
 void HealthBar::onFrame() {
-  if (!hasBar()) return;
+  UiGroup* const group = canvasGroup.get();
+  if (!group) return;
   const OnHit& onHit = alphaSettings.onHit;
   if ((DrawOFFDistance && camDistance > drawDistance) || !onCanvas())
-    canvasGroup->opacity = 0;
+    group->opacity = 0;
   else if (valueHp <= 0)
-    fadeOutDead();
+    fadeOutDead(*group);
   else if (valueHp == defaultHealth)
-    fadeTo(alphaSettings.fullAplpha, alphaSettings.fullFadeSpeed);
+    fadeTo(*group, alphaSettings.fullAplpha, alphaSettings.fullFadeSpeed);
   else if (now() < rate)
-    canvasGroup->opacity = onHit.onHitAlpha;
+    group->opacity = onHit.onHitAlpha;
   else
-    fadeTo(alphaSettings.defaultAlpha, onHit.fadeSpeed);
+    fadeTo(*group, alphaSettings.defaultAlpha, onHit.fadeSpeed);
 }
 
-void HealthBar::fadeTo(float opacity, float step) {
-  canvasGroup->opacity = step > 0 ? approach(canvasGroup->opacity, opacity, step) : opacity;
+void HealthBar::fadeTo(UiGroup& group, float opacity, float step) {
+  group.opacity = step > 0 ? approach(group.opacity, opacity, step) : opacity;
 }
 
-void HealthBar::fadeOutDead() {
+void HealthBar::fadeOutDead(UiGroup& group) {
   if (alphaSettings.nullFadeSpeed <= 0) {
-    canvasGroup->opacity = alphaSettings.nullAlpha;
+    group.opacity = alphaSettings.nullAlpha;
   } else if (DelayToFateOut > 0) {
     DelayToFateOut -= frameTime();
   } else if (backGround->fill <= 0) {
-    fadeTo(alphaSettings.nullAlpha, alphaSettings.nullFadeSpeed);
+    fadeTo(group, alphaSettings.nullAlpha, alphaSettings.nullFadeSpeed);
     if (std::exchange(alive, false)) object().destroy(2);
   }
 }
@@ -232,7 +242,7 @@ void HealthbarRoot::onStart() {
     const Ref<UiRect> bar = healthBars.emplace_back(child->get<UiRect>());
     auto owner = std::ranges::find_if(
         all, [&](const Ref<HealthBar>& o) { return bar && o->HealthbarTemplate == bar; });
-    owners_.push_back(owner == all.end() ? nullptr : *owner);
+    slots_.push_back({nullptr, owner == all.end() ? nullptr : *owner, 0});
   }
 }
 
@@ -251,51 +261,48 @@ void HealthbarRoot::sortByDistance() {
   struct Sorted {
     float distance;
     Ref<UiRect> bar;
-    Ref<HealthBar> owner;
+    Slot slot;
   };
   std::vector<Sorted> byDistance;
   byDistance.reserve(healthBars.size());
   for (std::size_t i = 0; i < healthBars.size(); ++i)
-    byDistance.push_back({distances_[i], healthBars[i], owners_[i]});
+    byDistance.push_back({slots_[i].distance, healthBars[i], slots_[i]});
   std::ranges::stable_sort(byDistance, {}, &Sorted::distance);
   for (std::size_t i = 0; i < healthBars.size(); ++i) {
     healthBars[i] = byDistance[i].bar;
-    owners_[i] = byDistance[i].owner;
-    distances_[i] = byDistance[i].distance;
-    rects_[i] = byDistance[i].bar.get();
+    slots_[i] = byDistance[i].slot;
   }
 }
 
 void HealthbarRoot::onFrame() {
   // Nothing is removed before the end of the frame, so the bars found here stay for this handler.
-  rects_.resize(healthBars.size());
   for (std::size_t i = healthBars.size(); i-- > 0;)
-    if (!(rects_[i] = healthBars[i].get())) {
+    if (!(slots_[i].rect = healthBars[i].get())) {
       healthBars.erase(healthBars.begin() + static_cast<std::ptrdiff_t>(i));
-      owners_.erase(owners_.begin() + static_cast<std::ptrdiff_t>(i));
-      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+      slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   const Vec2 eye = cameraTransform->position().xy();
   const Placement& screenInWorld = screenInWorldOf(*cam);
   // The bars stand as the last frame sorted them, and the camera and the enemies move little between
   // frames: mostly the order only needs checking.
-  distances_.resize(healthBars.size());
   bool sorted = true;
-  for (std::size_t i = 0; i < healthBars.size(); ++i) {
-    const HealthBar* owner = owners_[i].get();
-    const std::optional<Vec2> known =
-        owner && owner->HealthbarTemplate.get() == rects_[i] ? owner->screenPoint() : std::nullopt;
-    const Vec2 point = known ? *known : rects_[i]->screenPosition();
-    const float distance = distances_[i] = (screenInWorld * point - eye).squaredLength();
+  float before = -std::numeric_limits<float>::infinity();
+  for (Slot& slot : slots_) {
+    const HealthBar* owner = slot.owner.get();
+    // The owner's point of its own bar is the rect's screenPosition(), kept from where it placed it.
+    const Vec2 point = owner && owner->HealthbarTemplate.get() == slot.rect ? owner->pointOf(*slot.rect)
+                                                                              : slot.rect->screenPosition();
+    const float distance = slot.distance = (screenInWorld * point - eye).squaredLength();
     // A NaN would not keep the order a sort gives, so it takes the sort.
-    sorted &= !(i > 0 && distance < distances_[i - 1]) && distance == distance;
+    sorted &= !(distance < before) && distance == distance;
+    before = distance;
   }
   if (!sorted) sortByDistance();
   // The nearest is drawn last. When the bars are all the children and already stand so, nothing moves.
   const auto& children = object().children();
-  auto standsFor = [](const auto& child, const UiRect* bar) { return child.get() == &bar->object(); };
-  const bool inPlace = children.size() == rects_.size() &&
-                       std::equal(children.begin(), children.end(), rects_.rbegin(), standsFor);
+  auto standsFor = [](const auto& child, const Slot& slot) { return child.get() == &slot.rect->object(); };
+  const bool inPlace = children.size() == slots_.size() &&
+                       std::equal(children.begin(), children.end(), slots_.rbegin(), standsFor);
   if (inPlace) return;
   for (std::size_t i = 0; i < healthBars.size(); ++i)
     healthBars[i]->object().setPlaceAmongSiblings(healthBars.size() - 1 - i);

@@ -73,15 +73,20 @@ class HealthBar : public Component {
     Vec2 point;
   };
 
+  friend class HealthbarRoot;
+
   bool hasBar() const { return static_cast<bool>(canvasGroup); }
-  // Whether only the bar's own place and size can move it on the screen.
-  bool laidOutAlone(const Object& bar) const;
-  // IsVisible(), inlined where this file reads it.
+  // Whether only the bar's own place and size can move it on the screen; `screen` is the canvas, when
+  // the caller has it already.
+  bool laidOutAlone(const Object& bar, const UiScreen* screen = nullptr) const;
+  // The screen point of `rect`, this component's bar, as screenPoint() gives it.
+  Vec2 pointOf(const UiRect& rect, const UiScreen* screen = nullptr) const;
+  // IsVisible() of a bar that is there, inlined where this file reads it.
   bool onCanvas() const;
-  // screenPoint() when the bar has moved or was not placed yet.
-  Vec2 placeAfresh(UiRect& rect) const;
-  void fadeTo(float opacity, float step);
-  void fadeOutDead();
+  // pointOf() when the bar has moved or was not placed yet.
+  Vec2 placeAfresh(const UiRect& rect) const;
+  void fadeTo(UiGroup& group, float opacity, float step);
+  void fadeOutDead(UiGroup& group);
 
   // Placed in a step, the bar is read in the frames that follow: it is laid out again only once it has
   // moved or changed its size.
@@ -111,10 +116,14 @@ class HealthbarRoot : public Component {
   const Placement& screenInWorldOf(const Camera& camera);
   void sortByDistance();
 
-  // Of each bar, the enemy's HealthBar that placed it, which knows its screen point.
-  std::vector<Ref<HealthBar>> owners_;
-  std::vector<float> distances_;      // Of each bar, from the camera, this frame.
-  std::vector<const UiRect*> rects_;  // The bars, in this frame.
+  // Of each bar, in the order of `healthBars`: the bar in this frame, the enemy's HealthBar that placed
+  // it, which knows its screen point, and its distance from the camera, this frame.
+  struct Slot {
+    const UiRect* rect;
+    Ref<HealthBar> owner;
+    float distance;
+  };
+  std::vector<Slot> slots_;
   std::optional<Sight> sight_;
 };
 

@@ -1,6 +1,9 @@
 // The HP bar over an enemy.
 #include "core/health_bar.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -142,6 +145,53 @@ TEST_F(HealthBarTest, BarsNearerTheCameraAreDrawnLast) {
   object("Eye").setPosition({-6, 0, -10});
   runFrames(1);
   EXPECT_EQ(drawnLast(), bar().HealthbarTemplate);
+}
+
+// What a bar keeps between steps and frames (its point, the camera's placement, the root's order) must
+// follow every change once a step has placed the bars again; frames are half a step, so every other
+// frame only reads what a step kept.
+TEST_F(HealthBarTest, BarsFollowEveryChangeOfTheCameraTheirEnemiesAndTheirRoot) {
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"camera moves", [&] { object("Eye").setPosition({3.5f, 1, -10}); }},
+      {"camera moves less", [&] { object("Eye").setPosition({1.5f, 0, -10}); }},
+      {"camera zooms", [&] { component<Camera>("Eye").halfHeight = 2.5f; }},
+      {"enemy moves", [&] { object("Enemy").setPosition({7, 0.5f, 0}); }},
+      {"enemy goes off screen", [&] { object("Enemy").setPosition({-60, 0, 0}); }},
+      {"root moves", [&] { object("Low/HealthbarRoot").setLocalPosition({40, -30, 0}); }},
+      {"enemy dies", [&] { object("Other").destroy(); }},
+      {"enemy made later", [&] { copyObject(*loadTemplate("enemy"), {-3, 0, 0}).setName("Late"); }},
+  };
+  frameSeconds = Clock::kStep / 2;
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    start(enemy("Enemy") + ',' + enemy("Other", R"(, "position": [4, 0])"));
+    runFrames(3);
+    change();
+    runFrames(1);
+    for (int frame = 0; frame < 3; ++frame) {
+      runFrames(1);
+      const Camera& camera = *mainCamera();
+      for (const Ref<HealthBar>& bar : findAllByType<HealthBar>()) {
+        const Vec2 over = camera.worldToScreen(bar->object().position() + Vec3{0, 1, 0});
+        EXPECT_THAT(bar->HealthbarTemplate->screenPosition(), IsNear(over, 0.01)) << bar->object().name();
+        EXPECT_EQ(bar->IsVisible(), Rect(0, 0, kScreenSize.x, kScreenSize.y).contains(over));
+        if (!bar->IsVisible()) {
+          EXPECT_EQ(bar->canvasGroup->opacity, 0);
+        }
+      }
+    }
+    // The bar nearest the camera is drawn last.
+    const HealthbarRoot& root = component<HealthbarRoot>("Low/HealthbarRoot");
+    const Vec2 eye = mainCamera()->object().position().xy();
+    auto away = [&](const Ref<UiRect>& bar) {
+      return (mainCamera()->screenInWorld() * bar->screenPosition() - eye).squaredLength();
+    };
+    ASSERT_FALSE(root.healthBars.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(root.healthBars, {}, away));
+    if (root.healthBars.size() == object("Low/HealthbarRoot").children().size()) {
+      EXPECT_EQ(object("Low/HealthbarRoot").children().back()->get<UiRect>(), root.healthBars.front());
+    }
+  }
 }
 
 TEST_F(HealthBarTest, WithoutCanvasTemplateOrFieldItStaysHarmless) {
