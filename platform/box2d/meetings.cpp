@@ -100,15 +100,40 @@ void Meetings::findContacts(std::span<ShapeTwin* const> hearers) {
   contactsEnd_ = found_.size();
 }
 
+// An overlap goes on while neither shape was stirred and both are still there. Whether a stay of it
+// would be heard is noted, so that telling can pass over it; it stays so while no listener was added.
 void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
-  for (const Meeting& meeting : current_)
-    if (meeting.trigger && !meeting.first->stirred && !meeting.second->stirred && meeting.bothPresent())
-      found_.push_back(meeting);
-  carriedEnd_ = found_.size();
+  carryTriggerContacts();
+  unsure_.clear();
+  const bool noneAdded = quietSince_ == ShapeTwin::forgottenListeners;
+  quietSince_ = ShapeTwin::forgottenListeners;
+  for (std::size_t i = 0; i < overlaps_.size(); ++i) {
+    Meeting& meeting = overlaps_[i];
+    if (!meeting.first->stirred && !meeting.second->stirred && meeting.bothPresent()) {
+      if (!(meeting.quiet && noneAdded)) meeting.quiet = meeting.begun && meeting.staysUnheard();
+    } else {
+      meeting.quiet = false;
+      unsure_.push_back(static_cast<std::uint32_t>(i));
+    }
+  }
   // The shapes of one object lie close together and are stirred together, so they share a search.
   for (auto from = stirred.begin(), to = from; from != stirred.end(); from = to) {
     while (to != stirred.end() && &(*to)->shape.object() == &(*from)->shape.object()) ++to;
     findOverlapsOf({from, to});
+  }
+}
+
+// A contact through a side that is a trigger goes on as an overlap does, unless it touches anew.
+void Meetings::carryTriggerContacts() {
+  for (const Meeting& meeting : contacts_) {
+    if (!meeting.trigger || meeting.first->stirred || meeting.second->stirred || !meeting.bothPresent())
+      continue;
+    const auto end = found_.begin() + static_cast<std::ptrdiff_t>(contactsEnd_);
+    const auto place = std::lower_bound(found_.begin(), end, meeting.key,
+                                        [](const Meeting& found, const Key& key) { return found.key < key; });
+    if (place != end && place->key == meeting.key) continue;
+    found_.insert(place, meeting);
+    ++contactsEnd_;
   }
 }
 
@@ -165,60 +190,31 @@ const std::vector<const Piece*>& Meetings::nearPieces(std::span<ShapeTwin* const
   return near.pieces;
 }
 
-// By key, each pair once. The contacts, and the triggers carried over, come in order already; only
-// the new finds are sorted, by their keys, and the three merged, each meeting moved once.
-void Meetings::sortFound() {
-  sortFresh();
-  sorted_.clear();
-  std::size_t contact = 0, carried = contactsEnd_;
-  auto fresh = fresh_.begin();
-  for (;;) {
-    const Meeting* next = contact < contactsEnd_ ? &found_[contact] : nullptr;
-    std::size_t* advance = &contact;
-    if (carried < carriedEnd_ && (!next || found_[carried].key < next->key)) {
-      next = &found_[carried];
-      advance = &carried;
-    }
-    if (fresh != fresh_.end() && (!next || found_[*fresh].key < next->key)) {
-      next = &found_[*fresh];
-      advance = nullptr;
-    }
-    if (!next) break;
-    if (advance)
-      ++*advance;
-    else
-      ++fresh;
-    // Meetings of one pair are alike, so it does not matter which one is kept.
-    if (sorted_.empty() || sorted_.back().key != next->key) sorted_.push_back(*next);
-  }
-  found_.swap(sorted_);
-}
-
 // The new finds' places in found_, by key. Every meeting found in one step has its shapes' present
 // serials, so two of them with the same ranks are of one pair. Their first ranks mostly lie close
 // together: then they are counted into one bucket each, and each bucket, a few finds, is sorted by the
 // second rank.
 void Meetings::sortFresh() {
   fresh_.clear();
-  const std::size_t count = found_.size() - carriedEnd_;
+  const std::size_t count = found_.size() - contactsEnd_;
   if (count == 0) return;
   auto firstRank = [&](std::size_t i) { return static_cast<std::uint32_t>(found_[i].key.ranks >> 32); };
-  std::uint32_t lowest = firstRank(carriedEnd_), highest = lowest;
-  for (std::size_t i = carriedEnd_; i < found_.size(); ++i) {
+  std::uint32_t lowest = firstRank(contactsEnd_), highest = lowest;
+  for (std::size_t i = contactsEnd_; i < found_.size(); ++i) {
     lowest = std::min(lowest, firstRank(i));
     highest = std::max(highest, firstRank(i));
   }
   fresh_.resize(count);
   auto byKey = [&](std::uint32_t a, std::uint32_t b) { return found_[a].key < found_[b].key; };
   if (highest - lowest > 4 * count + 64) {
-    for (std::size_t i = 0; i < count; ++i) fresh_[i] = static_cast<std::uint32_t>(carriedEnd_ + i);
+    for (std::size_t i = 0; i < count; ++i) fresh_[i] = static_cast<std::uint32_t>(contactsEnd_ + i);
     if (!std::ranges::is_sorted(fresh_, byKey)) std::ranges::sort(fresh_, byKey);
     return;
   }
   buckets_.assign(highest - lowest + 2, 0);
-  for (std::size_t i = carriedEnd_; i < found_.size(); ++i) ++buckets_[firstRank(i) - lowest + 1];
+  for (std::size_t i = contactsEnd_; i < found_.size(); ++i) ++buckets_[firstRank(i) - lowest + 1];
   for (std::size_t b = 1; b < buckets_.size(); ++b) buckets_[b] += buckets_[b - 1];
-  for (std::size_t i = carriedEnd_; i < found_.size(); ++i)
+  for (std::size_t i = contactsEnd_; i < found_.size(); ++i)
     fresh_[buckets_[firstRank(i) - lowest]++] = static_cast<std::uint32_t>(i);
   // Each bucket now ends where the next begins.
   for (std::size_t b = 0, begin = 0; b + 1 < buckets_.size(); begin = buckets_[b++])
@@ -227,33 +223,96 @@ void Meetings::sortFresh() {
         std::swap(fresh_[j], fresh_[j - 1]);
 }
 
+template <class Visit>
+void Meetings::inKeyOrder(Visit visit) {
+  auto contact = contacts_.begin();
+  for (Meeting& overlap : overlaps_) {
+    for (; contact != contacts_.end() && contact->key < overlap.key; ++contact) visit(*contact);
+    visit(overlap);
+  }
+  for (; contact != contacts_.end(); ++contact) visit(*contact);
+}
+
 // Ends come first, so that leaving one zone for the next is heard in that order.
 void Meetings::deliver() {
-  sortFound();
-
-  auto next = found_.begin();
-  for (const Meeting& old : current_) {
-    while (next != found_.end() && next->key < old.key) ++next;
-    if (next != found_.end() && next->key == old.key)
-      next->begun = old.begun;
-    else if (old.begun)
-      tell(old, Stage::End);
-  }
-  current_.swap(found_);
+  sortFresh();
+  endParted();
+  keepOverlaps();
+  found_.erase(found_.begin() + static_cast<std::ptrdiff_t>(contactsEnd_), found_.end());
+  contacts_.swap(found_);
   found_.clear();
-
   // What an earlier handler took out of the world meets nothing more: a coin is collected once.
-  for (Meeting& meeting : current_)
-    if (meeting.bothPresent() && !(meeting.begun && meeting.staysUnheard()))
-      tell(meeting, std::exchange(meeting.begun, true) ? Stage::Stay : Stage::Begin);
+  inKeyOrder([&](Meeting& meeting) {
+    if (!(meeting.quiet && ShapeTwin::forgottenListeners == quietSince_)) tellDue(meeting);
+  });
   touches_.clear();
+}
+
+// The last step's contacts that touch no more, and its overlaps that were not found again, in the
+// order of their keys. Every new find has a stirred shape, so it can only be one of the unsure ones
+// found again; then it is just as it was, and the old one stays.
+void Meetings::endParted() {
+  ends_.clear();
+  std::size_t next = 0;
+  for (const Meeting& old : contacts_) {
+    while (next < contactsEnd_ && found_[next].key < old.key) ++next;
+    if (next < contactsEnd_ && found_[next].key == old.key)
+      found_[next].begun = old.begun;
+    else if (old.begun)
+      ends_.push_back(&old);
+  }
+  const std::size_t contactEnds = ends_.size();
+  added_.clear();
+  gone_ = 0;
+  auto fresh = fresh_.begin();
+  auto freshKey = [&] { return found_[*fresh].key; };
+  auto skipFresh = [&] {
+    const Key key = freshKey();
+    while (++fresh != fresh_.end() && freshKey() == key) continue;
+  };
+  for (const std::uint32_t place : unsure_) {
+    Meeting& old = overlaps_[place];
+    for (; fresh != fresh_.end() && freshKey() < old.key; skipFresh()) added_.push_back(*fresh);
+    if (fresh != fresh_.end() && freshKey() == old.key) {
+      skipFresh();
+      continue;
+    }
+    old.gone = true;
+    ++gone_;
+    if (old.begun) ends_.push_back(&old);
+  }
+  for (; fresh != fresh_.end(); skipFresh()) added_.push_back(*fresh);
+  auto byKey = [](const Meeting* a, const Meeting* b) { return a->key < b->key; };
+  std::inplace_merge(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(contactEnds), ends_.end(), byKey);
+  for (const Meeting* meeting : ends_) tell(*meeting, Stage::End);
+}
+
+// Only when a pair began or ended are the overlaps laid out anew.
+void Meetings::keepOverlaps() {
+  if (gone_ == 0 && added_.empty()) return;
+  spare_.clear();
+  auto added = added_.begin();
+  for (const Meeting& old : overlaps_) {
+    if (old.gone) continue;
+    for (; added != added_.end() && found_[*added].key < old.key; ++added) spare_.push_back(found_[*added]);
+    spare_.push_back(old);
+  }
+  for (; added != added_.end(); ++added) spare_.push_back(found_[*added]);
+  overlaps_.swap(spare_);
+}
+
+void Meetings::tellDue(Meeting& meeting) {
+  if (meeting.bothPresent() && !(meeting.begun && meeting.staysUnheard()))
+    tell(meeting, std::exchange(meeting.begun, true) ? Stage::Stay : Stage::Begin);
 }
 
 void Meetings::endAllOf(const ShapeTwin& shape) {
   auto involved = [&](const Meeting& meeting) { return meeting.first == &shape || meeting.second == &shape; };
-  for (const Meeting& meeting : current_)
+  inKeyOrder([&](const Meeting& meeting) {
     if (involved(meeting) && meeting.begun) tell(meeting, Stage::End);
-  std::erase_if(current_, involved);
+  });
+  std::erase_if(contacts_, involved);
+  std::erase_if(overlaps_, involved);
 }
 
 void Meetings::tell(const Meeting& meeting, Stage stage) {
