@@ -107,13 +107,12 @@ void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
   unsure_.clear();
   const bool noneAdded = quietSince_ == ShapeTwin::forgottenListeners;
   quietSince_ = ShapeTwin::forgottenListeners;
-  for (std::size_t i = 0; i < overlaps_.size(); ++i) {
-    Meeting& meeting = overlaps_[i];
+  for (Meeting& meeting : overlaps_) {
     if (!meeting.first->stirred && !meeting.second->stirred && meeting.bothPresent()) {
       if (!(meeting.quiet && noneAdded)) meeting.quiet = meeting.begun && meeting.staysUnheard();
     } else {
       meeting.quiet = false;
-      unsure_.push_back(static_cast<std::uint32_t>(i));
+      unsure_.push_back(static_cast<std::uint32_t>(&meeting - overlaps_.data()));
     }
   }
   // The shapes of one object lie close together and are stirred together, so they share a search.
