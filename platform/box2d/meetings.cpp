@@ -27,6 +27,8 @@ void joinSteps(b2Contact& contact) {
     if (BodyTwin* twin = BodyTwin::in(*fixture->GetBody())) twin->join();
 }
 
+constexpr auto keyBelow = [](const auto& meeting, const auto& key) { return meeting.key < key; };
+
 bool eitherHears(const ShapeTwin& shape, const ShapeTwin& other) {
   return shape.hearsTriggers || other.hearsTriggers;
 }
@@ -107,12 +109,16 @@ void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
   unsure_.clear();
   const bool noneAdded = quietSince_ == ShapeTwin::forgottenListeners;
   quietSince_ = ShapeTwin::forgottenListeners;
+  due_.clear();
   for (Meeting& meeting : overlaps_) {
+    auto place = [&] { return static_cast<std::uint32_t>(&meeting - overlaps_.data()); };
     if (!meeting.first->stirred && !meeting.second->stirred && meeting.bothPresent()) {
       if (!(meeting.quiet && noneAdded)) meeting.quiet = meeting.begun && meeting.staysUnheard();
+      if (!meeting.quiet) due_.push_back(place());
     } else {
       meeting.quiet = false;
-      unsure_.push_back(static_cast<std::uint32_t>(&meeting - overlaps_.data()));
+      unsure_.push_back(place());
+      due_.push_back(place());
     }
   }
   // The shapes of one object lie close together and are stirred together, so they share a search.
@@ -128,8 +134,7 @@ void Meetings::carryTriggerContacts() {
     if (!meeting.trigger || meeting.first->stirred || meeting.second->stirred || !meeting.bothPresent())
       continue;
     const auto end = found_.begin() + static_cast<std::ptrdiff_t>(contactsEnd_);
-    const auto place = std::lower_bound(found_.begin(), end, meeting.key,
-                                        [](const Meeting& found, const Key& key) { return found.key < key; });
+    const auto place = std::lower_bound(found_.begin(), end, meeting.key, keyBelow);
     if (place != end && place->key == meeting.key) continue;
     found_.insert(place, meeting);
     ++contactsEnd_;
@@ -223,11 +228,10 @@ void Meetings::sortFresh() {
 }
 
 template <class Visit>
-void Meetings::inKeyOrder(Visit visit) {
-  auto contact = contacts_.begin();
-  for (Meeting& overlap : overlaps_) {
-    for (; contact != contacts_.end() && contact->key < overlap.key; ++contact) visit(*contact);
-    visit(overlap);
+void Meetings::inKeyOrder(Place contact, Place overlap, Visit visit) {
+  for (; overlap != overlaps_.end(); ++overlap) {
+    for (; contact != contacts_.end() && contact->key < overlap->key; ++contact) visit(*contact);
+    visit(*overlap);
   }
   for (; contact != contacts_.end(); ++contact) visit(*contact);
 }
@@ -240,11 +244,36 @@ void Meetings::deliver() {
   found_.erase(found_.begin() + static_cast<std::ptrdiff_t>(contactsEnd_), found_.end());
   contacts_.swap(found_);
   found_.clear();
-  // What an earlier handler took out of the world meets nothing more: a coin is collected once.
-  inKeyOrder([&](Meeting& meeting) {
-    if (!(meeting.quiet && ShapeTwin::forgottenListeners == quietSince_)) tellDue(meeting);
-  });
+  tellAll();
   touches_.clear();
+}
+
+// The contacts and the overlaps by key. While no listener was added, only the overlaps that are not
+// quiet are looked at; once one was, every later one is.
+void Meetings::tellAll() {
+  auto contact = contacts_.begin();
+  auto overlap = overlaps_.begin();  // The first that was neither told nor passed over.
+  auto added = [&] { return ShapeTwin::forgottenListeners != quietSince_; };
+  auto tellEvery = [&](Place fromContact, Place fromOverlap) {
+    inKeyOrder(fromContact, fromOverlap, [&](Meeting& meeting) { tellDue(meeting); });
+  };
+  // After a contact was told: the quiet overlaps before it were rightly passed over.
+  auto afterContact = [&](auto until) { return std::lower_bound(overlap, until, (contact - 1)->key, keyBelow); };
+  if (added()) return tellEvery(contact, overlap);
+  for (const std::uint32_t place : due_) {
+    const auto next = overlaps_.begin() + place;
+    while (contact != contacts_.end() && contact->key < next->key) {
+      tellDue(*contact++);
+      if (added()) return tellEvery(contact, afterContact(next));
+    }
+    overlap = next + 1;
+    tellDue(*next);
+    if (added()) return tellEvery(contact, overlap);
+  }
+  while (contact != contacts_.end()) {
+    tellDue(*contact++);
+    if (added()) return tellEvery(contact, afterContact(overlaps_.end()));
+  }
 }
 
 // The last step's contacts that touch no more, and its overlaps that were not found again, in the
@@ -290,16 +319,22 @@ void Meetings::endParted() {
 void Meetings::keepOverlaps() {
   if (gone_ == 0 && added_.empty()) return;
   spare_.clear();
+  due_.clear();
+  auto keep = [&](const Meeting& meeting) {
+    if (!meeting.quiet) due_.push_back(static_cast<std::uint32_t>(spare_.size()));
+    spare_.push_back(meeting);
+  };
   auto added = added_.begin();
   for (const Meeting& old : overlaps_) {
     if (old.gone) continue;
-    for (; added != added_.end() && found_[*added].key < old.key; ++added) spare_.push_back(found_[*added]);
-    spare_.push_back(old);
+    for (; added != added_.end() && found_[*added].key < old.key; ++added) keep(found_[*added]);
+    keep(old);
   }
-  for (; added != added_.end(); ++added) spare_.push_back(found_[*added]);
+  for (; added != added_.end(); ++added) keep(found_[*added]);
   overlaps_.swap(spare_);
 }
 
+// What an earlier handler took out of the world meets nothing more: a coin is collected once.
 void Meetings::tellDue(Meeting& meeting) {
   if (meeting.bothPresent() && !(meeting.begun && meeting.staysUnheard()))
     tell(meeting, std::exchange(meeting.begun, true) ? Stage::Stay : Stage::Begin);
@@ -307,7 +342,7 @@ void Meetings::tellDue(Meeting& meeting) {
 
 void Meetings::endAllOf(const ShapeTwin& shape) {
   auto involved = [&](const Meeting& meeting) { return meeting.first == &shape || meeting.second == &shape; };
-  inKeyOrder([&](const Meeting& meeting) {
+  inKeyOrder(contacts_.begin(), overlaps_.begin(), [&](const Meeting& meeting) {
     if (involved(meeting) && meeting.begun) tell(meeting, Stage::End);
   });
   std::erase_if(contacts_, involved);

@@ -79,9 +79,11 @@ class Meetings final : public b2ContactListener {
   void sortFresh();
   void endParted();
   void keepOverlaps();
-  // Every pair of the last step, contacts and overlaps together, by key.
+  using Place = std::vector<Meeting>::iterator;
+  // The pairs of the last step from these on, contacts and overlaps together, by key.
   template <class Visit>
-  void inKeyOrder(Visit visit);
+  void inKeyOrder(Place contact, Place overlap, Visit visit);
+  void tellAll();
   void tellDue(Meeting& meeting);
   void tell(const Meeting& meeting, Stage stage);
   void tellSide(const Meeting& meeting, Stage stage, bool first);
@@ -92,8 +94,9 @@ class Meetings final : public b2ContactListener {
   // The contacts found in this step, by key, and from contactsEnd_ on, the new trigger finds.
   std::vector<Meeting> found_;
   std::size_t contactsEnd_ = 0;
-  // Places in overlaps_ of the pairs that a shape was stirred or left in, by key.
-  std::vector<std::uint32_t> unsure_;
+  // Places in overlaps_ of the pairs that a shape was stirred or left in, and of those that are not
+  // quiet, by key.
+  std::vector<std::uint32_t> unsure_, due_;
   // Places in found_ of the new finds, by key; and of those that are new pairs, each pair once.
   std::vector<std::uint32_t> fresh_, added_;
   std::vector<std::uint32_t> buckets_;

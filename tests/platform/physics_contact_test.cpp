@@ -329,15 +329,19 @@ TEST_F(ContactTest, AStayReachesEveryComponentThatHandlesStaysAndOnlyThose) {
 }
 
 // A coin lying on the floor, whose sides hear no stays: whichever way the two part, the coin hears it
-// end in the next step, and a stay handler added later hears every stay from its first step on.
+// end in the next step, and a stay handler added later hears every stay from its first step on. A bell
+// that entered the world after them, unless left out, hears the floor's stays.
 class QuietOverlapTest : public ContactTest {
  protected:
-  void openCoinOnFloor(const std::string& more = "") {
+  void openCoinOnFloor(const std::string& more = "", bool bell = true) {
     openObjects(joinText(more, R"({"name": "floor", "layer": 9, "position": [0, -0.5],
         "components": {"BoxShape": {"size": [40, 1]}, "Watcher": {}}},
         {"name": "coin", "position": [0, 0.2], "components": {"CircleShape": {"trigger": true, "radius": 0.25},
         "Watcher": {}}},
-        {"name": "cart", "position": [10, 5], "components": {"Body": {"kind": "Kinematic"}}})"));
+        {"name": "cart", "position": [10, 5], "components": {"Body": {"kind": "Kinematic"}}})",
+                         bell ? R"(, {"name": "bell", "position": [-10, 0],
+        "components": {"CircleShape": {"trigger": true}, "Feeler": {}}})"
+                              : ""));
     runFrames(5);
     EXPECT_EQ(component<Watcher>("coin").heard, "(floor");
   }
@@ -375,23 +379,28 @@ TEST_F(QuietOverlapTest, EveryWayOfPartingIsHeard) {
 }
 
 TEST_F(QuietOverlapTest, AStayHandlerAddedLaterHearsEveryStayFromItsFirstStep) {
-  for (const bool inHandler : {false, true}) {
-    SCOPED_TRACE(inHandler ? "added by a handler of a pair told before" : "added between steps");
-    // The zone entered the world first, so what meets it is told before the coin's stay.
+  const std::pair<const char*, bool> cases[] = {{"", true}, {"zone", true}, {"ledge", true}, {"ledge", false}};
+  for (const auto& [by, bell] : cases) {
+    SCOPED_TRACE(joinText(*by ? joinText("added by a handler of the ", by) : "added between steps",
+                          bell ? "" : ", no bell"));
+    // The zone and the ledge entered the world first, so what meets them is told before the coin's stay.
     openCoinOnFloor(R"({"name": "zone", "position": [0, 3], "components": {"BoxShape": {"trigger": true},
         "Feeler": {}}},
-        {"name": "crate", "position": [0, 6], "components": {"Body": {}, "BoxShape": {"size": [0.5, 0.5]}}},)");
+        {"name": "ledge", "position": [5, 3], "components": {"BoxShape": {}, "Feeler": {}}},
+        {"name": "crate", "position": [0, 6], "components": {"Body": {}, "BoxShape": {"size": [0.5, 0.5]}}},
+        {"name": "box", "position": [5, 6], "components": {"Body": {}, "BoxShape": {"size": [0.5, 0.5]}}},)",
+                    bell);
     auto addCounter = [&] {
       if (!object("coin").get<StayCounter>()) object("coin").add<StayCounter>();
     };
-    if (inHandler)
-      feeler("zone").whenMet = [&](Shape&) { addCounter(); };
+    if (*by)
+      feeler(by).whenMet = [&](Shape&) { addCounter(); };
     else
       addCounter();
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(object("coin").get<StayCounter>()); }));
-    EXPECT_EQ(component<StayCounter>("coin").stays, inHandler ? 1 : 0);
+    EXPECT_EQ(component<StayCounter>("coin").stays, *by ? 1 : 0);
     runFrames(5);
-    EXPECT_EQ(component<StayCounter>("coin").stays, inHandler ? 6 : 5);
+    EXPECT_EQ(component<StayCounter>("coin").stays, *by ? 6 : 5);
     EXPECT_EQ(component<Watcher>("coin").heard, "(floor");
   }
 }
