@@ -41,8 +41,8 @@ class Meetings final : public b2ContactListener {
     Key key;
     Ref<Body> firstBody, secondBody;
     bool trigger, begun = false;
-    // Of an overlap carried over: that a stay of it would reach no one, as of the last search; and
-    // of one that was not, that it has ended.
+    // Of an overlap: that it has begun and a stay of it would reach no one, as last looked at; and
+    // that it was not found again.
     bool quiet = false, gone = false;
     // Of a contact in this step: its part of `touches_`, and the velocity as `first` sees it.
     std::size_t firstTouch = 0, touchCount = 0;
