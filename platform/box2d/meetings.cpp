@@ -122,9 +122,11 @@ void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
     }
   }
   // The shapes of one object lie close together and are stirred together, so they share a search.
+  if (stirred.empty()) return;
+  const World& physics = world();
   for (auto from = stirred.begin(), to = from; from != stirred.end(); from = to) {
     while (to != stirred.end() && &(*to)->shape.object() == &(*from)->shape.object()) ++to;
-    findOverlapsOf({from, to});
+    findOverlapsOf({from, to}, physics);
   }
 }
 
@@ -141,11 +143,10 @@ void Meetings::carryTriggerContacts() {
   }
 }
 
-void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
+void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes, const World& physics) {
   b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
   for (const ShapeTwin* shape : shapes)
     for (const Piece& piece : shape->pieces) bounds.Combine(piece.bounds);
-  const World& physics = world();
   // Solid shapes look only for triggers.
   const bool withSolids = std::ranges::any_of(shapes, &ShapeTwin::trigger);
   for (const Piece* near : nearPieces(shapes, physics, withSolids)) {

@@ -73,7 +73,7 @@ class Meetings final : public b2ContactListener {
   static const ShapeTwin* hearerOf(b2Contact& contact);
   void addTouches(b2Contact& contact, bool early);
   void carryTriggerContacts();
-  void findOverlapsOf(std::span<ShapeTwin* const> shapes);
+  void findOverlapsOf(std::span<ShapeTwin* const> shapes, const World& physics);
   static const std::vector<const Piece*>& nearPieces(std::span<ShapeTwin* const> shapes, const World& physics,
                                                      bool withSolids);
   void sortFresh();
