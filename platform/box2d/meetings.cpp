@@ -144,12 +144,15 @@ void Meetings::carryTriggerContacts() {
 }
 
 void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes, const World& physics) {
-  b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+  b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}}, region = bounds;
   for (const ShapeTwin* shape : shapes)
-    for (const Piece& piece : shape->pieces) bounds.Combine(piece.bounds);
+    for (const Piece& piece : shape->pieces) {
+      bounds.Combine(piece.bounds);
+      region.Combine(piece.room);
+    }
   // Solid shapes look only for triggers.
   const bool withSolids = std::ranges::any_of(shapes, &ShapeTwin::trigger);
-  for (const Piece* near : nearPieces(shapes, physics, withSolids)) {
+  for (const Piece* near : nearPieces(shapes.front()->near, region, physics, withSolids)) {
     if (!b2TestOverlap(near->bounds, bounds)) continue;
     for (ShapeTwin* shape : shapes)
       if (eitherHears(*shape, *near->owner) && looksFor(*shape, *near->owner) &&
@@ -158,15 +161,11 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes, const World& p
   }
 }
 
-// A piece lies within its room, so a piece whose room does not meet the shapes' rooms cannot meet them.
-// What the last step's search found will do while the shapes kept their rooms and no piece in the
-// indexes searched took or gave up a room that meets theirs.
-const std::vector<const Piece*>& Meetings::nearPieces(std::span<ShapeTwin* const> shapes,
+// A piece lies within its room, so a piece whose room does not meet the shapes' rooms, `region`, cannot
+// meet them. What the last step's search found will do while the shapes kept their rooms and no piece in
+// the indexes searched took or gave up a room that meets theirs.
+const std::vector<const Piece*>& Meetings::nearPieces(ShapeTwin::NearPieces& near, const b2AABB& region,
                                                       const World& physics, bool withSolids) {
-  b2AABB region{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
-  for (const ShapeTwin* shape : shapes)
-    for (const Piece& piece : shape->pieces) region.Combine(piece.room);
-  ShapeTwin::NearPieces& near = shapes.front()->near;
   auto same = [](const b2AABB& a, const b2AABB& b) {
     return a.lowerBound == b.lowerBound && a.upperBound == b.upperBound;
   };

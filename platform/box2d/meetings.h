@@ -74,8 +74,8 @@ class Meetings final : public b2ContactListener {
   void addTouches(b2Contact& contact, bool early);
   void carryTriggerContacts();
   void findOverlapsOf(std::span<ShapeTwin* const> shapes, const World& physics);
-  static const std::vector<const Piece*>& nearPieces(std::span<ShapeTwin* const> shapes, const World& physics,
-                                                     bool withSolids);
+  static const std::vector<const Piece*>& nearPieces(ShapeTwin::NearPieces& near, const b2AABB& region,
+                                                     const World& physics, bool withSolids);
   void sortFresh();
   void endParted();
   void keepOverlaps();
