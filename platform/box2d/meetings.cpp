@@ -258,7 +258,9 @@ void Meetings::tellAll() {
     inKeyOrder(fromContact, fromOverlap, [&](Meeting& meeting) { tellDue(meeting); });
   };
   // After a contact was told: the quiet overlaps before it were rightly passed over.
-  auto afterContact = [&](auto until) { return std::lower_bound(overlap, until, (contact - 1)->key, keyBelow); };
+  auto afterContact = [&](auto until) {
+    return std::lower_bound(overlap, until, (contact - 1)->key, keyBelow);
+  };
   if (added()) return tellEvery(contact, overlap);
   for (const std::uint32_t place : due_) {
     const auto next = overlaps_.begin() + place;
@@ -311,7 +313,8 @@ void Meetings::endParted() {
   }
   for (; fresh != fresh_.end(); skipFresh()) added_.push_back(*fresh);
   auto byKey = [](const Meeting* a, const Meeting* b) { return a->key < b->key; };
-  std::inplace_merge(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(contactEnds), ends_.end(), byKey);
+  std::inplace_merge(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(contactEnds), ends_.end(),
+                     byKey);
   for (const Meeting* meeting : ends_) tell(*meeting, Stage::End);
 }
 

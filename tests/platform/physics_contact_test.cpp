@@ -359,8 +359,16 @@ TEST_F(QuietOverlapTest, EveryWayOfPartingIsHeard) {
       {"the floor switched off", [&] { shape("floor").setEnabled(false); }, "floor)"},
       {"the floor hidden", [&] { object("floor").setActive(false); }, "floor)"},
       {"the floor streamed out", [&] { shape("floor").setStreamedOut(true); }, "floor)"},
-      {"the coin moved away", [&] { object("coin").moveBy({0, 5, 0}); }, "floor)"},
-      {"the coin moved along", [&] { object("coin").moveBy({1, 0, 0}); }, ""},
+      {"the coin moved away",
+       [&] {
+         object("coin").moveBy({0, 5, 0});
+       },
+       "floor)"},
+      {"the coin moved along",
+       [&] {
+         object("coin").moveBy({1, 0, 0});
+       },
+       ""},
       {"the coin made solid", [&] { shape("coin").setTrigger(false); }, "floor)"},
       {"the coin put on a body", [&] { object("coin").setParent(object("cart")); }, "floor)(floor"},
   };
@@ -379,7 +387,8 @@ TEST_F(QuietOverlapTest, EveryWayOfPartingIsHeard) {
 }
 
 TEST_F(QuietOverlapTest, AStayHandlerAddedLaterHearsEveryStayFromItsFirstStep) {
-  const std::pair<const char*, bool> cases[] = {{"", true}, {"zone", true}, {"ledge", true}, {"ledge", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"", true}, {"zone", true}, {"ledge", true}, {"ledge", false}};
   for (const auto& [by, bell] : cases) {
     SCOPED_TRACE(joinText(*by ? joinText("added by a handler of the ", by) : "added between steps",
                           bell ? "" : ", no bell"));
