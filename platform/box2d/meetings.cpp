@@ -27,6 +27,8 @@ void joinSteps(b2Contact& contact) {
     if (BodyTwin* twin = BodyTwin::in(*fixture->GetBody())) twin->join();
 }
 
+constexpr auto keyBelow = [](const auto& meeting, const auto& key) { return meeting.key < key; };
+
 bool eitherHears(const ShapeTwin& shape, const ShapeTwin& other) {
   return shape.hearsTriggers || other.hearsTriggers;
 }
@@ -100,26 +102,57 @@ void Meetings::findContacts(std::span<ShapeTwin* const> hearers) {
   contactsEnd_ = found_.size();
 }
 
+// An overlap goes on while neither shape was stirred and both are still there. Whether a stay of it
+// would be heard is noted, so that telling can pass over it; it stays so while no listener was added.
 void Meetings::findOverlaps(const std::vector<ShapeTwin*>& stirred) {
-  for (const Meeting& meeting : current_)
-    if (meeting.trigger && !meeting.first->stirred && !meeting.second->stirred && meeting.bothPresent())
-      found_.push_back(meeting);
-  carriedEnd_ = found_.size();
+  carryTriggerContacts();
+  unsure_.clear();
+  const bool noneAdded = quietSince_ == ShapeTwin::forgottenListeners;
+  quietSince_ = ShapeTwin::forgottenListeners;
+  due_.clear();
+  for (Meeting& meeting : overlaps_) {
+    auto place = [&] { return static_cast<std::uint32_t>(&meeting - overlaps_.data()); };
+    if (!meeting.first->stirred && !meeting.second->stirred && meeting.bothPresent()) {
+      if (!(meeting.quiet && noneAdded)) meeting.quiet = meeting.begun && meeting.staysUnheard();
+      if (!meeting.quiet) due_.push_back(place());
+    } else {
+      meeting.quiet = false;
+      unsure_.push_back(place());
+      due_.push_back(place());
+    }
+  }
   // The shapes of one object lie close together and are stirred together, so they share a search.
+  if (stirred.empty()) return;
+  const World& physics = world();
   for (auto from = stirred.begin(), to = from; from != stirred.end(); from = to) {
     while (to != stirred.end() && &(*to)->shape.object() == &(*from)->shape.object()) ++to;
-    findOverlapsOf({from, to});
+    findOverlapsOf({from, to}, physics);
   }
 }
 
-void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
-  b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+// A contact through a side that is a trigger goes on as an overlap does, unless it touches anew.
+void Meetings::carryTriggerContacts() {
+  for (const Meeting& meeting : contacts_) {
+    if (!meeting.trigger || meeting.first->stirred || meeting.second->stirred || !meeting.bothPresent())
+      continue;
+    const auto end = found_.begin() + static_cast<std::ptrdiff_t>(contactsEnd_);
+    const auto place = std::lower_bound(found_.begin(), end, meeting.key, keyBelow);
+    if (place != end && place->key == meeting.key) continue;
+    found_.insert(place, meeting);
+    ++contactsEnd_;
+  }
+}
+
+void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes, const World& physics) {
+  b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}}, region = bounds;
   for (const ShapeTwin* shape : shapes)
-    for (const Piece& piece : shape->pieces) bounds.Combine(piece.bounds);
-  const World& physics = world();
+    for (const Piece& piece : shape->pieces) {
+      bounds.Combine(piece.bounds);
+      region.Combine(piece.room);
+    }
   // Solid shapes look only for triggers.
   const bool withSolids = std::ranges::any_of(shapes, &ShapeTwin::trigger);
-  for (const Piece* near : nearPieces(shapes, physics, withSolids)) {
+  for (const Piece* near : nearPieces(shapes.front()->near, region, physics, withSolids)) {
     if (!b2TestOverlap(near->bounds, bounds)) continue;
     for (ShapeTwin* shape : shapes)
       if (eitherHears(*shape, *near->owner) && looksFor(*shape, *near->owner) &&
@@ -128,15 +161,11 @@ void Meetings::findOverlapsOf(std::span<ShapeTwin* const> shapes) {
   }
 }
 
-// A piece lies within its room, so a piece whose room does not meet the shapes' rooms cannot meet them.
-// What the last step's search found will do while the shapes kept their rooms and no piece in the
-// indexes searched took or gave up a room that meets theirs.
-const std::vector<const Piece*>& Meetings::nearPieces(std::span<ShapeTwin* const> shapes,
+// A piece lies within its room, so a piece whose room does not meet the shapes' rooms, `region`, cannot
+// meet them. What the last step's search found will do while the shapes kept their rooms and no piece in
+// the indexes searched took or gave up a room that meets theirs.
+const std::vector<const Piece*>& Meetings::nearPieces(ShapeTwin::NearPieces& near, const b2AABB& region,
                                                       const World& physics, bool withSolids) {
-  b2AABB region{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
-  for (const ShapeTwin* shape : shapes)
-    for (const Piece& piece : shape->pieces) region.Combine(piece.room);
-  ShapeTwin::NearPieces& near = shapes.front()->near;
   auto same = [](const b2AABB& a, const b2AABB& b) {
     return a.lowerBound == b.lowerBound && a.upperBound == b.upperBound;
   };
@@ -165,60 +194,31 @@ const std::vector<const Piece*>& Meetings::nearPieces(std::span<ShapeTwin* const
   return near.pieces;
 }
 
-// By key, each pair once. The contacts, and the triggers carried over, come in order already; only
-// the new finds are sorted, by their keys, and the three merged, each meeting moved once.
-void Meetings::sortFound() {
-  sortFresh();
-  sorted_.clear();
-  std::size_t contact = 0, carried = contactsEnd_;
-  auto fresh = fresh_.begin();
-  for (;;) {
-    const Meeting* next = contact < contactsEnd_ ? &found_[contact] : nullptr;
-    std::size_t* advance = &contact;
-    if (carried < carriedEnd_ && (!next || found_[carried].key < next->key)) {
-      next = &found_[carried];
-      advance = &carried;
-    }
-    if (fresh != fresh_.end() && (!next || found_[*fresh].key < next->key)) {
-      next = &found_[*fresh];
-      advance = nullptr;
-    }
-    if (!next) break;
-    if (advance)
-      ++*advance;
-    else
-      ++fresh;
-    // Meetings of one pair are alike, so it does not matter which one is kept.
-    if (sorted_.empty() || sorted_.back().key != next->key) sorted_.push_back(*next);
-  }
-  found_.swap(sorted_);
-}
-
 // The new finds' places in found_, by key. Every meeting found in one step has its shapes' present
 // serials, so two of them with the same ranks are of one pair. Their first ranks mostly lie close
 // together: then they are counted into one bucket each, and each bucket, a few finds, is sorted by the
 // second rank.
 void Meetings::sortFresh() {
   fresh_.clear();
-  const std::size_t count = found_.size() - carriedEnd_;
+  const std::size_t count = found_.size() - contactsEnd_;
   if (count == 0) return;
   auto firstRank = [&](std::size_t i) { return static_cast<std::uint32_t>(found_[i].key.ranks >> 32); };
-  std::uint32_t lowest = firstRank(carriedEnd_), highest = lowest;
-  for (std::size_t i = carriedEnd_; i < found_.size(); ++i) {
+  std::uint32_t lowest = firstRank(contactsEnd_), highest = lowest;
+  for (std::size_t i = contactsEnd_; i < found_.size(); ++i) {
     lowest = std::min(lowest, firstRank(i));
     highest = std::max(highest, firstRank(i));
   }
   fresh_.resize(count);
   auto byKey = [&](std::uint32_t a, std::uint32_t b) { return found_[a].key < found_[b].key; };
   if (highest - lowest > 4 * count + 64) {
-    for (std::size_t i = 0; i < count; ++i) fresh_[i] = static_cast<std::uint32_t>(carriedEnd_ + i);
+    for (std::size_t i = 0; i < count; ++i) fresh_[i] = static_cast<std::uint32_t>(contactsEnd_ + i);
     if (!std::ranges::is_sorted(fresh_, byKey)) std::ranges::sort(fresh_, byKey);
     return;
   }
   buckets_.assign(highest - lowest + 2, 0);
-  for (std::size_t i = carriedEnd_; i < found_.size(); ++i) ++buckets_[firstRank(i) - lowest + 1];
+  for (std::size_t i = contactsEnd_; i < found_.size(); ++i) ++buckets_[firstRank(i) - lowest + 1];
   for (std::size_t b = 1; b < buckets_.size(); ++b) buckets_[b] += buckets_[b - 1];
-  for (std::size_t i = carriedEnd_; i < found_.size(); ++i)
+  for (std::size_t i = contactsEnd_; i < found_.size(); ++i)
     fresh_[buckets_[firstRank(i) - lowest]++] = static_cast<std::uint32_t>(i);
   // Each bucket now ends where the next begins.
   for (std::size_t b = 0, begin = 0; b + 1 < buckets_.size(); begin = buckets_[b++])
@@ -227,33 +227,129 @@ void Meetings::sortFresh() {
         std::swap(fresh_[j], fresh_[j - 1]);
 }
 
+template <class Visit>
+void Meetings::inKeyOrder(Place contact, Place overlap, Visit visit) {
+  for (; overlap != overlaps_.end(); ++overlap) {
+    for (; contact != contacts_.end() && contact->key < overlap->key; ++contact) visit(*contact);
+    visit(*overlap);
+  }
+  for (; contact != contacts_.end(); ++contact) visit(*contact);
+}
+
 // Ends come first, so that leaving one zone for the next is heard in that order.
 void Meetings::deliver() {
-  sortFound();
-
-  auto next = found_.begin();
-  for (const Meeting& old : current_) {
-    while (next != found_.end() && next->key < old.key) ++next;
-    if (next != found_.end() && next->key == old.key)
-      next->begun = old.begun;
-    else if (old.begun)
-      tell(old, Stage::End);
-  }
-  current_.swap(found_);
+  sortFresh();
+  endParted();
+  keepOverlaps();
+  found_.erase(found_.begin() + static_cast<std::ptrdiff_t>(contactsEnd_), found_.end());
+  contacts_.swap(found_);
   found_.clear();
-
-  // What an earlier handler took out of the world meets nothing more: a coin is collected once.
-  for (Meeting& meeting : current_)
-    if (meeting.bothPresent() && !(meeting.begun && meeting.staysUnheard()))
-      tell(meeting, std::exchange(meeting.begun, true) ? Stage::Stay : Stage::Begin);
+  tellAll();
   touches_.clear();
+}
+
+// The contacts and the overlaps by key. While no listener was added, only the overlaps that are not
+// quiet are looked at; once one was, every later one is.
+void Meetings::tellAll() {
+  auto contact = contacts_.begin();
+  auto overlap = overlaps_.begin();  // The first that was neither told nor passed over.
+  auto added = [&] { return ShapeTwin::forgottenListeners != quietSince_; };
+  auto tellEvery = [&](Place fromContact, Place fromOverlap) {
+    inKeyOrder(fromContact, fromOverlap, [&](Meeting& meeting) { tellDue(meeting); });
+  };
+  // After a contact was told: the quiet overlaps before it were rightly passed over.
+  auto afterContact = [&](auto until) {
+    return std::lower_bound(overlap, until, (contact - 1)->key, keyBelow);
+  };
+  if (added()) return tellEvery(contact, overlap);
+  for (const std::uint32_t place : due_) {
+    const auto next = overlaps_.begin() + place;
+    while (contact != contacts_.end() && contact->key < next->key) {
+      tellDue(*contact++);
+      if (added()) return tellEvery(contact, afterContact(next));
+    }
+    overlap = next + 1;
+    tellDue(*next);
+    if (added()) return tellEvery(contact, overlap);
+  }
+  while (contact != contacts_.end()) {
+    tellDue(*contact++);
+    if (added()) return tellEvery(contact, afterContact(overlaps_.end()));
+  }
+}
+
+// The last step's contacts that touch no more, and its overlaps that were not found again, in the
+// order of their keys. Every new find has a stirred shape, so it can only be one of the unsure ones
+// found again; then it is just as it was, and the old one stays.
+void Meetings::endParted() {
+  ends_.clear();
+  std::size_t next = 0;
+  for (const Meeting& old : contacts_) {
+    while (next < contactsEnd_ && found_[next].key < old.key) ++next;
+    if (next < contactsEnd_ && found_[next].key == old.key)
+      found_[next].begun = old.begun;
+    else if (old.begun)
+      ends_.push_back(&old);
+  }
+  const std::size_t contactEnds = ends_.size();
+  added_.clear();
+  gone_ = 0;
+  auto fresh = fresh_.begin();
+  auto freshKey = [&] { return found_[*fresh].key; };
+  auto skipFresh = [&] {
+    const Key key = freshKey();
+    while (++fresh != fresh_.end() && freshKey() == key) continue;
+  };
+  for (const std::uint32_t place : unsure_) {
+    Meeting& old = overlaps_[place];
+    for (; fresh != fresh_.end() && freshKey() < old.key; skipFresh()) added_.push_back(*fresh);
+    if (fresh != fresh_.end() && freshKey() == old.key) {
+      skipFresh();
+      continue;
+    }
+    old.gone = true;
+    ++gone_;
+    if (old.begun) ends_.push_back(&old);
+  }
+  for (; fresh != fresh_.end(); skipFresh()) added_.push_back(*fresh);
+  auto byKey = [](const Meeting* a, const Meeting* b) { return a->key < b->key; };
+  std::inplace_merge(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(contactEnds), ends_.end(),
+                     byKey);
+  for (const Meeting* meeting : ends_) tell(*meeting, Stage::End);
+}
+
+// Only when a pair began or ended are the overlaps laid out anew.
+void Meetings::keepOverlaps() {
+  if (gone_ == 0 && added_.empty()) return;
+  spare_.clear();
+  due_.clear();
+  auto keep = [&](const Meeting& meeting) {
+    if (!meeting.quiet) due_.push_back(static_cast<std::uint32_t>(spare_.size()));
+    spare_.push_back(meeting);
+  };
+  auto added = added_.begin();
+  for (const Meeting& old : overlaps_) {
+    if (old.gone) continue;
+    for (; added != added_.end() && found_[*added].key < old.key; ++added) keep(found_[*added]);
+    keep(old);
+  }
+  for (; added != added_.end(); ++added) keep(found_[*added]);
+  overlaps_.swap(spare_);
+}
+
+// What an earlier handler took out of the world meets nothing more: a coin is collected once.
+void Meetings::tellDue(Meeting& meeting) {
+  if (meeting.bothPresent() && !(meeting.begun && meeting.staysUnheard()))
+    tell(meeting, std::exchange(meeting.begun, true) ? Stage::Stay : Stage::Begin);
 }
 
 void Meetings::endAllOf(const ShapeTwin& shape) {
   auto involved = [&](const Meeting& meeting) { return meeting.first == &shape || meeting.second == &shape; };
-  for (const Meeting& meeting : current_)
+  inKeyOrder(contacts_.begin(), overlaps_.begin(), [&](const Meeting& meeting) {
     if (involved(meeting) && meeting.begun) tell(meeting, Stage::End);
-  std::erase_if(current_, involved);
+  });
+  std::erase_if(contacts_, involved);
+  std::erase_if(overlaps_, involved);
 }
 
 void Meetings::tell(const Meeting& meeting, Stage stage) {

@@ -41,6 +41,9 @@ class Meetings final : public b2ContactListener {
     Key key;
     Ref<Body> firstBody, secondBody;
     bool trigger, begun = false;
+    // Of an overlap: that it has begun and a stay of it would reach no one, as last looked at; and
+    // that it was not found again.
+    bool quiet = false, gone = false;
     // Of a contact in this step: its part of `touches_`, and the velocity as `first` sees it.
     std::size_t firstTouch = 0, touchCount = 0;
     Vec2 relativeVelocity;
@@ -69,19 +72,38 @@ class Meetings final : public b2ContactListener {
   // The shape through which a contact is read: one that is heard, the older of two.
   static const ShapeTwin* hearerOf(b2Contact& contact);
   void addTouches(b2Contact& contact, bool early);
-  void findOverlapsOf(std::span<ShapeTwin* const> shapes);
-  static const std::vector<const Piece*>& nearPieces(std::span<ShapeTwin* const> shapes, const World& physics,
-                                                     bool withSolids);
-  void sortFound();
+  void carryTriggerContacts();
+  void findOverlapsOf(std::span<ShapeTwin* const> shapes, const World& physics);
+  static const std::vector<const Piece*>& nearPieces(ShapeTwin::NearPieces& near, const b2AABB& region,
+                                                     const World& physics, bool withSolids);
   void sortFresh();
+  void endParted();
+  void keepOverlaps();
+  using Place = std::vector<Meeting>::iterator;
+  // The pairs of the last step from these on, contacts and overlaps together, by key.
+  template <class Visit>
+  void inKeyOrder(Place contact, Place overlap, Visit visit);
+  void tellAll();
+  void tellDue(Meeting& meeting);
   void tell(const Meeting& meeting, Stage stage);
   void tellSide(const Meeting& meeting, Stage stage, bool first);
 
-  std::vector<Meeting> current_, found_, sorted_;  // By key, but for the new finds at the end of found_.
-  // Where in found_ the contacts end, and then the triggers carried over from the last step.
-  std::size_t contactsEnd_ = 0, carriedEnd_ = 0;
-  std::vector<std::uint32_t> fresh_;  // Places in found_ of the new finds, in order.
+  // The pairs of the last step, each by key: those that touch, and those of triggers, which go on from
+  // step to step where neither shape was stirred, without being copied.
+  std::vector<Meeting> contacts_, overlaps_, spare_;
+  // The contacts found in this step, by key, and from contactsEnd_ on, the new trigger finds.
+  std::vector<Meeting> found_;
+  std::size_t contactsEnd_ = 0;
+  // Places in overlaps_ of the pairs that a shape was stirred or left in, and of those that are not
+  // quiet, by key.
+  std::vector<std::uint32_t> unsure_, due_;
+  // Places in found_ of the new finds, by key; and of those that are new pairs, each pair once.
+  std::vector<std::uint32_t> fresh_, added_;
   std::vector<std::uint32_t> buckets_;
+  std::vector<const Meeting*> ends_;
+  std::size_t gone_ = 0;
+  // How often listeners had been forgotten when the quiet overlaps were last looked at.
+  std::uint64_t quietSince_ = 0;
   std::vector<Touch> touches_;
   std::vector<ContactPoint> points_;
 };

@@ -168,7 +168,12 @@ class ShapeTwin {
     if (!listenersKnown_) collectListeners();
     return listeners_[hearing];
   }
-  void forgetListeners() { listenersKnown_ = false; }
+  void forgetListeners() {
+    listenersKnown_ = false;
+    ++forgottenListeners;
+  }
+  // How often any shape's listeners were forgotten: while this stays, no pair gains a listener.
+  static inline std::uint64_t forgottenListeners = 0;
   // Whether a stay of one of its pairs may reach a component (while the listeners are not known, it may).
   bool mayHearStays(bool ofTrigger) const {
     return !listenersKnown_ || !listeners_[hearing(ofTrigger, true)].empty();

@@ -25,8 +25,16 @@ struct Greeter : Component {
   void onTriggerEnter(Shape& other) override { heard += '(' + other.object().name(); }
 };
 
+// Hears what it overlaps begin and end, and none of the stays.
+struct Watcher : Component {
+  std::string heard;
+  void onTriggerEnter(Shape& other) override { heard += '(' + other.object().name(); }
+  void onTriggerExit(Shape& other) override { heard += other.object().name() + ')'; }
+};
+
 COMPONENT(StayCounter) {}
 COMPONENT(Greeter) {}
+COMPONENT(Watcher) {}
 
 TEST_F(ContactTest, EachSideGetsItsOwnNormalAndAStayEveryStepEvenAsleep) {
   openOnFloor(
@@ -317,6 +325,92 @@ TEST_F(ContactTest, AStayReachesEveryComponentThatHandlesStaysAndOnlyThose) {
     runFrames(5);
     EXPECT_EQ(component<StayCounter>("floor").stays, 5);
     EXPECT_EQ(counter.stays, 15);
+  }
+}
+
+// A coin lying on the floor, whose sides hear no stays: whichever way the two part, the coin hears it
+// end in the next step, and a stay handler added later hears every stay from its first step on. A bell
+// that entered the world after them, unless left out, hears the floor's stays.
+class QuietOverlapTest : public ContactTest {
+ protected:
+  void openCoinOnFloor(const std::string& more = "", bool bell = true) {
+    openObjects(joinText(more, R"({"name": "floor", "layer": 9, "position": [0, -0.5],
+        "components": {"BoxShape": {"size": [40, 1]}, "Watcher": {}}},
+        {"name": "coin", "position": [0, 0.2], "components": {"CircleShape": {"trigger": true, "radius": 0.25},
+        "Watcher": {}}},
+        {"name": "cart", "position": [10, 5], "components": {"Body": {"kind": "Kinematic"}}})",
+                         bell ? R"(, {"name": "bell", "position": [-10, 0],
+        "components": {"CircleShape": {"trigger": true}, "Feeler": {}}})"
+                              : ""));
+    runFrames(5);
+    EXPECT_EQ(component<Watcher>("coin").heard, "(floor");
+  }
+};
+
+TEST_F(QuietOverlapTest, EveryWayOfPartingIsHeard) {
+  struct Parting {
+    const char* name;
+    std::function<void()> part;
+    const char* heard;  // By the coin, after its begin.
+  };
+  const Parting partings[] = {
+      {"nothing", [] {}, ""},
+      {"the floor destroyed", [&] { object("floor").destroy(); }, "floor)"},
+      {"the floor switched off", [&] { shape("floor").setEnabled(false); }, "floor)"},
+      {"the floor hidden", [&] { object("floor").setActive(false); }, "floor)"},
+      {"the floor streamed out", [&] { shape("floor").setStreamedOut(true); }, "floor)"},
+      {"the coin moved away",
+       [&] {
+         object("coin").moveBy({0, 5, 0});
+       },
+       "floor)"},
+      {"the coin moved along",
+       [&] {
+         object("coin").moveBy({1, 0, 0});
+       },
+       ""},
+      {"the coin made solid", [&] { shape("coin").setTrigger(false); }, "floor)"},
+      {"the coin put on a body", [&] { object("coin").setParent(object("cart")); }, "floor)(floor"},
+  };
+  for (const Parting& parting : partings) {
+    SCOPED_TRACE(parting.name);
+    openCoinOnFloor();
+    runSeconds(1);
+    Watcher& coin = component<Watcher>("coin");
+    coin.heard.clear();
+    parting.part();
+    runFrames(1);
+    EXPECT_EQ(coin.heard, parting.heard);
+    runFrames(5);
+    EXPECT_EQ(coin.heard, parting.heard);
+  }
+}
+
+TEST_F(QuietOverlapTest, AStayHandlerAddedLaterHearsEveryStayFromItsFirstStep) {
+  const std::pair<const char*, bool> cases[] = {
+      {"", true}, {"zone", true}, {"ledge", true}, {"ledge", false}};
+  for (const auto& [by, bell] : cases) {
+    SCOPED_TRACE(joinText(*by ? joinText("added by a handler of the ", by) : "added between steps",
+                          bell ? "" : ", no bell"));
+    // The zone and the ledge entered the world first, so what meets them is told before the coin's stay.
+    openCoinOnFloor(R"({"name": "zone", "position": [0, 3], "components": {"BoxShape": {"trigger": true},
+        "Feeler": {}}},
+        {"name": "ledge", "position": [5, 3], "components": {"BoxShape": {}, "Feeler": {}}},
+        {"name": "crate", "position": [0, 6], "components": {"Body": {}, "BoxShape": {"size": [0.5, 0.5]}}},
+        {"name": "box", "position": [5, 6], "components": {"Body": {}, "BoxShape": {"size": [0.5, 0.5]}}},)",
+                    bell);
+    auto addCounter = [&] {
+      if (!object("coin").get<StayCounter>()) object("coin").add<StayCounter>();
+    };
+    if (*by)
+      feeler(by).whenMet = [&](Shape&) { addCounter(); };
+    else
+      addCounter();
+    ASSERT_TRUE(runUntil([&] { return static_cast<bool>(object("coin").get<StayCounter>()); }));
+    EXPECT_EQ(component<StayCounter>("coin").stays, *by ? 1 : 0);
+    runFrames(5);
+    EXPECT_EQ(component<StayCounter>("coin").stays, *by ? 6 : 5);
+    EXPECT_EQ(component<Watcher>("coin").heard, "(floor");
   }
 }
 
