@@ -96,6 +96,7 @@ void Body::onEnable() { twin_->switchedOnOrOff(); }
 void Body::onDestroy() { twin_->destroy(); }
 
 void Body::onObjectChange(ObjectChange change) {
+  if (change == ObjectChange::Parent) twin_->objectRehomed();
   if (change == ObjectChange::Pose || change == ObjectChange::Parent) twin_->objectMoved();
 }
 
@@ -189,7 +190,7 @@ void BodyTwin::removeSolid(ShapeTwin& shape) {
   noteTuning();
 }
 
-int BodyTwin::depth() const {
+int BodyTwin::countDepth() const {
   int depth = 0;
   for (const Object* at = body_.object().parent(); at; at = at->parent()) ++depth;
   return depth;

@@ -54,9 +54,15 @@ class BodyTwin {
 
   b2Body& simulated() const { return *simulated_; }
   Vec2 centreOfMass() const;
-  int depth() const;
+  // How many objects lie above the Body's. It is kept until the object or one above it gets another parent.
+  int depth() const {
+    if (depth_ < 0) depth_ = countDepth();
+    return depth_;
+  }
+  void objectRehomed() { depth_ = -1; }
 
  private:
+  int countDepth() const;
   bool followObject();
   bool glide();
   void leaveSteps();
@@ -73,6 +79,7 @@ class BodyTwin {
   bool listed_ = false, stirred_ = false, writing_ = false;
   // Moved by the game as a kinematic body: it goes there by velocity in this step, not by a jump.
   bool gliding_ = false;
+  mutable int depth_ = -1;  // Unknown below 0.
 
   // The object's placement and Box2D's pose when they last agreed.
   std::optional<Placement> agreed_;
