@@ -2,6 +2,7 @@
 // twins catch up before the next query or step. No game code ever runs inside Box2D.
 #pragma once
 
+#include <limits>
 #include <variant>
 
 #include "platform/box2d/convert.h"
@@ -64,6 +65,7 @@ class BodyTwin {
  private:
   int countDepth() const;
   bool followObject();
+  float angleOf(const Placement& place);
   bool glide();
   void leaveSteps();
   void tune();
@@ -85,6 +87,9 @@ class BodyTwin {
   std::optional<Placement> agreed_;
   b2Vec2 position_{0, 0};
   float angle_ = 0;
+  // The up direction last followed, and Box2D's angle for it.
+  Vec2 followedUp_{std::numeric_limits<float>::quiet_NaN(), 0};
+  float followedAngle_ = 0;
   // The object's rotation at some angle of the body: turning on from there keeps it mirrored.
   Rotation baseRotation_;
   float baseAngle_ = 0;

@@ -204,6 +204,20 @@ TEST_F(BodyTest, ABodyMovedUnderAnotherIsCarriedByItFromTheNextStep) {
   EXPECT_EQ(hat.depth(), 1);
 }
 
+TEST_F(BodyTest, ABodyTurnsWheneverTheGameTurnsItsObjectOrOneAbove) {
+  openObjects(R"({"name": "p", "children": [{"name": "a", "components": {
+      "Body": {"gravityScale": 0}, "BoxShape": {}}}]})");
+  const b2Body& simulated = box2d::BodyTwin::of(body("p/a")).simulated();
+  auto turn = [&](const char* path, float degrees, float expected) {
+    object(path).setLocalRotation(Rotation::aboutZ(degrees));
+    runFrames(1);
+    EXPECT_NEAR(toDegrees(simulated.GetAngle()), expected, 1e-3) << path << ' ' << degrees;
+  };
+  for (float degrees : {90.f, 0.f, 90.f, -30.f}) turn("p/a", degrees, degrees);
+  turn("p", 45, 15);
+  turn("p", 0, -30);
+}
+
 TEST_F(BodyTest, ASpinningBodyStaysMirroredHoweverItWasMirrored) {
   for (const auto& [parent, own] : {std::pair{R"("scale": [1, 1])", R"("rotation": [0, 180, 0])"},
                                     {R"("scale": [1, 1])", R"("scale": [-1, 1])"},
