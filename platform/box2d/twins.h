@@ -204,6 +204,13 @@ class ShapeTwin {
   bool hollow_ = false, warned_ = false, hearing_ = false, listenersKnown_ = false;
   std::vector<Ref<Component>> listeners_[4];  // By `Hearing`.
   Placement built_;                           // The object's space within `frame`, when the pieces were made.
+  // For a shape whose frame is its own object's: the turn of the frame and the object's space within
+  // it, which depend only on the object's axes, as of the last axes seen.
+  struct OwnFrame {
+    Vec2 xAxis{std::numeric_limits<float>::quiet_NaN(), 0}, yAxis;
+    b2Rot turn;
+    Placement inFrame;
+  } ownFrame_;
   b2Body* holder_ = nullptr;  // Of the fixtures: the Body's, or a static one of the shape's own.
   BodyTwin* carrier_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
