@@ -141,10 +141,13 @@ void Object::announce(ObjectChange change, bool turned) {
 
 void Object::computeWorld() const {
   worldStale_ = false;
-  if (!parent_) return;
+  if (!parent_) {
+    axesStale_ = false;
+    return;
+  }
   const WorldPose& above = parent_->world();
   world_.position = above.position + above.direction(localPosition_);
-  if (!std::exchange(axesStale_, false)) return;
+  if (!axesStale_) return;
   world_.rotation = above.rotation * localRotation_;
   world_.scale = above.scale.scaledBy(localScale_);
   world_.xAxis = above.direction(localRotation_ * Vec3{localScale_.x, 0, 0});
@@ -152,6 +155,8 @@ void Object::computeWorld() const {
   world_.zAxis = above.direction(localRotation_ * Vec3{0, 0, localScale_.z});
   world_.flatX = world_.direction({1, 0, 0}).xy();
   world_.flatY = world_.direction({0, 1, 0}).xy();
+  // Worked out from axes above that are due to be worked out again, these will be too.
+  axesStale_ = parent_->axesStale_;
 }
 
 Vec3 Object::toWorld(Vec3 point) const { return position() + world().direction(point); }

@@ -1,4 +1,5 @@
 // Objects, components, and the order in which the engine runs them.
+#include <cstring>
 #include <tuple>
 
 #include "platform/drawing.h"
@@ -209,7 +210,7 @@ TEST_F(LifecycleTest, PosesComposeMirrorAndSurviveANewParent) {
 }
 
 // Objects keep their world poses, and only moves keep their turns; after any change above them,
-// they must agree with a fresh copy.
+// they must agree bit for bit with a fresh copy.
 TEST_F(LifecycleTest, KeptWorldPosesFollowEveryChangeAboveThem) {
   openObjects(R"({"name": "p", "position": [10, 0], "rotation": 30, "scale": [2, 1], "children": [
       {"name": "c", "position": [1, 0.5], "rotation": 15, "children": [
@@ -223,7 +224,8 @@ TEST_F(LifecycleTest, KeptWorldPosesFollowEveryChangeAboveThem) {
     const Object& g = *c.children().front();
     const auto kept = std::tuple{poseOf(c), poseOf(g)};
     const Object& copy = copyObjectUnder(c, c.parent());
-    EXPECT_TRUE(kept == std::tuple(poseOf(copy), poseOf(*copy.children().front())));
+    const auto fresh = std::tuple{poseOf(copy), poseOf(*copy.children().front())};
+    EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0);
   };
   check();
   const std::pair<const char*, std::function<void()>> changes[] = {
@@ -235,6 +237,14 @@ TEST_F(LifecycleTest, KeptWorldPosesFollowEveryChangeAboveThem) {
          p.setLocalRotation(Rotation::aboutZ(5));
          EXPECT_NEAR(c.rotation().angle(), 20, 1e-3);
          p.moveBy({0, 1, 0});
+       }},
+      {"p turned by the sign of a zero alone, c moved, then p", [&] {
+         Rotation same = p.localRotation();
+         same.axis.x = -same.axis.x;
+         p.setLocalRotation(same);
+         c.moveBy({0.5f, 0, 0});
+         check();
+         p.moveBy({0, 0.5f, 0});
        }},
       {"c moved in the world", [&] { c.setPosition({2, 2, 0}); }},
       {"c placed, its turn kept", [&] { c.setPose({3, 1, 0}, c.rotation()); }},
