@@ -129,11 +129,13 @@ class Object final : public Entity {
   friend class Component;
   friend class Scene;
   friend class SceneReader;
+  friend struct Placement;
 
   struct WorldPose {
     Vec3 position, scale{1, 1, 1};
     Rotation rotation;
     Vec3 xAxis{1, 0, 0}, yAxis{0, 1, 0}, zAxis{0, 0, 1};
+    Vec2 flatX{1, 0}, flatY{0, 1};  // The x and y axes' directions, as seen from in front.
 
     Vec3 direction(Vec3 v) const { return xAxis * v.x + yAxis * v.y + zAxis * v.z; }
   };
@@ -145,7 +147,10 @@ class Object final : public Entity {
   }
   void computeWorld() const;
   void noteMove(Vec3 newLocalPosition);
-  void announce(ObjectChange change);
+  // `turned`: the change may have turned or scaled something, not only moved it.
+  void announce(ObjectChange change, bool turned = true);
+  template <class T>
+  void turnOrScale(T& held, T value);
   Object& newChild();
   Component& attach(const ClassInfo& type);
   std::unique_ptr<Object> takeFromParent();
@@ -174,7 +179,9 @@ class Object final : public Entity {
   Vec3 localPosition_, localScale_{1, 1, 1};
   Rotation localRotation_;
   mutable WorldPose world_;
-  mutable bool worldStale_ = true;
+  // The rotation, scale and axes go stale only when something turns or scales, or the tree changes;
+  // the position whenever anything moves.
+  mutable bool worldStale_ = true, axesStale_ = true;
   Vec3 stepMove_;  // How far it moved by itself in physics step `movedInStep_`.
   std::uint64_t movedInStep_ = 0;
 };

@@ -104,6 +104,7 @@ void Body::onEnable() { twin_->switchedOnOrOff(); }
 void Body::onDestroy() { twin_->destroy(); }
 
 void Body::onObjectChange(ObjectChange change) {
+  if (change == ObjectChange::Parent) twin_->objectRehomed();
   if (change == ObjectChange::Pose || change == ObjectChange::Parent) twin_->objectMoved();
 }
 
@@ -203,7 +204,7 @@ void BodyTwin::removeSolid(ShapeTwin& shape) {
   noteTuning();
 }
 
-int BodyTwin::depth() const {
+int BodyTwin::countDepth() const {
   int depth = 0;
   for (const Object* at = body_.object().parent(); at; at = at->parent()) ++depth;
   return depth;
@@ -243,11 +244,23 @@ bool BodyTwin::followObject() {
   if (agreed_ == place) return false;
   agreed_ = place;
   position_ = toBox(place.origin);
-  // The nearest way round, because hinges count whole turns.
-  angle_ += std::remainder(frameOf(place).q.GetAngle() - angle_, 2 * b2_pi);
+  // The nearest way round, because hinges count whole turns. Where that is no turn at all, angle_ stays
+  // as it is, bit for bit (but for -0).
+  const float angle = angleOf(place);
+  if (angle != angle_ || !std::isfinite(angle_) || (angle_ == 0 && std::signbit(angle_)))
+    angle_ += std::remainder(angle - angle_, 2 * b2_pi);
   baseAngle_ = angle_;
   baseRotation_ = body_.object().rotation();
   return true;
+}
+
+// The same as the last while the object's up direction stays the same, as it does on most moves.
+float BodyTwin::angleOf(const Placement& place) {
+  if (!sameBits(place.yAxis, followedUp_)) {
+    followedUp_ = place.yAxis;
+    followedAngle_ = frameOf(place).q.GetAngle();
+  }
+  return followedAngle_;
 }
 
 // A kinematic body that the game has moved a little goes there by velocity in this step, on top of

@@ -227,8 +227,15 @@ void ShapeTwin::catchUp() {
   const bool hangsFromBody = ridesBody() && &body->object() != &shape.object();
   const Placement carrier = hangsFromBody ? Placement::of(body->object()) : own;
   if (!withinReach(own) || !withinReach(carrier)) return leaveAsOutOfReach();
-  frame = frameOf(carrier);
-  const Placement inFrame = within(frame, own);
+  if (hangsFromBody) {
+    frame = frameOf(carrier);
+  } else if (sameBits(own.xAxis, ownFrame_.xAxis) && sameBits(own.yAxis, ownFrame_.yAxis)) {
+    frame = {toBox(own.origin), ownFrame_.turn};
+  } else {
+    frame = frameOf(own);
+    ownFrame_ = {own.xAxis, own.yAxis, frame.q, within(frame, own)};
+  }
+  const Placement inFrame = hangsFromBody ? within(frame, own) : ownFrame_.inFrame;
   const bool same = !(changes & Rebuilt) && hollow_ == mayBeHollow() && nearlySame(inFrame, built_);
   if (dormant && same) return wakeInPlace();
   const bool rebuilt = !serial || !same;

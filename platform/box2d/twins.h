@@ -2,6 +2,7 @@
 // twins catch up before the next query or step. No game code ever runs inside Box2D.
 #pragma once
 
+#include <limits>
 #include <variant>
 
 #include "platform/box2d/convert.h"
@@ -57,10 +58,17 @@ class BodyTwin {
 
   b2Body& simulated() const { return *simulated_; }
   Vec2 centreOfMass() const;
-  int depth() const;
+  // How many objects lie above the Body's. It is kept until the object or one above it gets another parent.
+  int depth() const {
+    if (depth_ < 0) depth_ = countDepth();
+    return depth_;
+  }
+  void objectRehomed() { depth_ = -1; }
 
  private:
+  int countDepth() const;
   bool followObject();
+  float angleOf(const Placement& place);
   bool glide();
   void leaveSteps();
   void tune();
@@ -76,11 +84,15 @@ class BodyTwin {
   bool listed_ = false, stirred_ = false, writing_ = false;
   // Moved by the game as a kinematic body: it goes there by velocity in this step, not by a jump.
   bool gliding_ = false;
+  mutable int depth_ = -1;  // Unknown below 0.
 
   // The object's placement and Box2D's pose when they last agreed.
   std::optional<Placement> agreed_;
   b2Vec2 position_{0, 0};
   float angle_ = 0;
+  // The up direction last followed, and Box2D's angle for it.
+  Vec2 followedUp_{std::numeric_limits<float>::quiet_NaN(), 0};
+  float followedAngle_ = 0;
   // The object's rotation at some angle of the body: turning on from there keeps it mirrored.
   Rotation baseRotation_;
   float baseAngle_ = 0;
@@ -200,6 +212,13 @@ class ShapeTwin {
   bool hollow_ = false, warned_ = false, hearing_ = false, listenersKnown_ = false;
   std::vector<Ref<Component>> listeners_[4];  // By `Hearing`.
   Placement built_;                           // The object's space within `frame`, when the pieces were made.
+  // For a shape whose frame is its own object's: the turn of the frame and the object's space within
+  // it, which depend only on the object's axes, as of the last axes seen.
+  struct OwnFrame {
+    Vec2 xAxis{std::numeric_limits<float>::quiet_NaN(), 0}, yAxis;
+    b2Rot turn;
+    Placement inFrame;
+  } ownFrame_;
   b2Body* holder_ = nullptr;  // Of the fixtures: the Body's, or a static one of the shape's own.
   BodyTwin* carrier_ = nullptr;
   std::vector<b2Fixture*> fixtures_;

@@ -28,8 +28,8 @@ COMPONENT(WorldText) {
 COMPONENT(Camera) { FIELDS(halfHeight, background); }
 
 Placement Placement::of(const Object& object) {
-  return {object.position().xy(), object.directionToWorld({1, 0, 0}).xy(),
-          object.directionToWorld({0, 1, 0}).xy()};
+  const Object::WorldPose& pose = object.world();
+  return {pose.position.xy(), pose.flatX, pose.flatY};
 }
 
 Placement Placement::at(Vec2 origin, float degrees, Vec2 scale) {

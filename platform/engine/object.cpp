@@ -1,6 +1,8 @@
 // Objects: their tree, pose, activity, components and messages.
 #include "platform/object.h"
 
+#include <cstring>
+
 #include "platform/engine/scene_state.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -122,7 +124,7 @@ void Object::setPlaceAmongSiblings(std::size_t place) {
                   std::move(self));
 }
 
-void Object::announce(ObjectChange change) {
+void Object::announce(ObjectChange change, bool turned) {
   auto tell = [change](Object& member) {
     if (!member.watched_) return;
     for (const auto& component : member.components_)
@@ -132,20 +134,29 @@ void Object::announce(ObjectChange change) {
   const bool moves = change == ObjectChange::Pose || change == ObjectChange::Parent;
   forTree([&](Object& member) {
     member.worldStale_ |= moves;
+    member.axesStale_ |= moves && turned;
     tell(member);
   });
 }
 
 void Object::computeWorld() const {
   worldStale_ = false;
-  if (!parent_) return;
+  if (!parent_) {
+    axesStale_ = false;
+    return;
+  }
   const WorldPose& above = parent_->world();
   world_.position = above.position + above.direction(localPosition_);
+  if (!axesStale_) return;
   world_.rotation = above.rotation * localRotation_;
   world_.scale = above.scale.scaledBy(localScale_);
   world_.xAxis = above.direction(localRotation_ * Vec3{localScale_.x, 0, 0});
   world_.yAxis = above.direction(localRotation_ * Vec3{0, localScale_.y, 0});
   world_.zAxis = above.direction(localRotation_ * Vec3{0, 0, localScale_.z});
+  world_.flatX = world_.direction({1, 0, 0}).xy();
+  world_.flatY = world_.direction({0, 1, 0}).xy();
+  // Worked out from axes above that are due to be worked out again, these will be too.
+  axesStale_ = parent_->axesStale_;
 }
 
 Vec3 Object::toWorld(Vec3 point) const { return position() + world().direction(point); }
@@ -176,16 +187,22 @@ Vec3 Object::drawOffset(float longestGlide) const {
 void Object::setLocalPosition(Vec3 position) {
   if (position == localPosition_) return;
   noteMove(position);
-  announce(ObjectChange::Pose);
+  announce(ObjectChange::Pose, false);
 }
 
-void Object::setLocalRotation(Rotation rotation) {
-  if (std::exchange(localRotation_, rotation) != rotation) announce(ObjectChange::Pose);
+// A value equal to the old but for the sign of a zero is no news; the axes take it when next worked out.
+template <class T>
+void Object::turnOrScale(T& held, T value) {
+  if (!std::memcmp(&held, &value, sizeof value)) return;
+  const bool news = held != value;
+  held = value;
+  if (news) return announce(ObjectChange::Pose);
+  forTree([](Object& member) { member.axesStale_ = true; });
 }
 
-void Object::setLocalScale(Vec3 scale) {
-  if (std::exchange(localScale_, scale) != scale) announce(ObjectChange::Pose);
-}
+void Object::setLocalRotation(Rotation rotation) { turnOrScale(localRotation_, rotation); }
+
+void Object::setLocalScale(Vec3 scale) { turnOrScale(localScale_, scale); }
 
 void Object::setPosition(Vec3 position) { setLocalPosition(parent_->toLocal(position)); }
 
@@ -193,8 +210,11 @@ void Object::setRotation(Rotation rotation) { setLocalRotation(parent_->rotation
 
 void Object::setPose(Vec3 position, Rotation rotation) {
   noteMove(parent_->toLocal(position));
-  localRotation_ = parent_->rotation().inverse() * rotation;
-  announce(ObjectChange::Pose);
+  const Rotation local = parent_->rotation().inverse() * rotation;
+  // Bit for bit: a zero of the other sign could end up in an axis.
+  const bool turned = std::memcmp(&local, &localRotation_, sizeof local) != 0;
+  localRotation_ = local;
+  announce(ObjectChange::Pose, turned);
 }
 
 Component* Object::component(const ClassInfo& type) const {

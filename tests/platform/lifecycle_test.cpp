@@ -1,4 +1,8 @@
 // Objects, components, and the order in which the engine runs them.
+#include <cstring>
+#include <tuple>
+
+#include "platform/drawing.h"
 #include "tests/platform/probe.h"
 
 namespace platform {
@@ -203,6 +207,61 @@ TEST_F(LifecycleTest, PosesComposeMirrorAndSurviveANewParent) {
   child.moveInOwnSpace({1, 0, 0});
   EXPECT_THAT(child.position(), IsNear(Vec2{10, 3}, 1e-4));
   EXPECT_THAT(child.scale(), IsNear(Vec3(2, 2, 1), 1e-4));
+}
+
+// Objects keep their world poses, and only moves keep their turns; after any change above them,
+// they must agree bit for bit with a fresh copy.
+TEST_F(LifecycleTest, KeptWorldPosesFollowEveryChangeAboveThem) {
+  openObjects(R"({"name": "p", "position": [10, 0], "rotation": 30, "scale": [2, 1], "children": [
+      {"name": "c", "position": [1, 0.5], "rotation": 15, "children": [
+        {"name": "g", "position": [0, 2], "scale": [-1, 1]}]}]},
+    {"name": "other", "position": [-3, 4], "rotation": [0, 180, 0]})");
+  Object &p = object("p"), &c = object("p/c");
+  auto poseOf = [](const Object& o) {
+    return std::tuple{o.position(), o.rotation(), o.scale(), o.right(), o.up(), Placement::of(o)};
+  };
+  auto check = [&] {
+    const Object& g = *c.children().front();
+    const auto kept = std::tuple{poseOf(c), poseOf(g)};
+    const Object& copy = copyObjectUnder(c, c.parent());
+    const auto fresh = std::tuple{poseOf(copy), poseOf(*copy.children().front())};
+    EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0);
+  };
+  check();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"p moved", [&] { p.setLocalPosition({11, 1, 0}); }},
+      {"p turned", [&] { p.setLocalRotation(Rotation::aboutZ(50)); }},
+      {"p scaled", [&] { p.setLocalScale({1, 3, 1}); }},
+      {"p turned, then moved", [&] { p.setLocalRotation(Rotation::aboutZ(-20)); p.moveBy({0.5f, 0, 0}); }},
+      {"p turned, c read, p moved", [&] {
+         p.setLocalRotation(Rotation::aboutZ(5));
+         EXPECT_NEAR(c.rotation().angle(), 20, 1e-3);
+         p.moveBy({0, 1, 0});
+       }},
+      {"p turned by the sign of a zero alone, c moved, then p", [&] {
+         Rotation same = p.localRotation();
+         same.axis.x = -same.axis.x;
+         p.setLocalRotation(same);
+         c.moveBy({0.5f, 0, 0});
+         check();
+         p.moveBy({0, 0.5f, 0});
+       }},
+      {"c moved in the world", [&] { c.setPosition({2, 2, 0}); }},
+      {"c placed, its turn kept", [&] { c.setPose({3, 1, 0}, c.rotation()); }},
+      {"c placed and turned", [&] { c.setPose({3, 1, 0}, Rotation::aboutZ(70)); }},
+      {"c under another parent", [&] { c.setParent(object("other")); }},
+      {"c back with its local pose", [&] { c.setParent(p, Object::Keep::LocalPose); }},
+      {"p switched off, moved and on", [&] {
+         p.setActive(false);
+         p.moveBy({1, 0, 0});
+         p.setActive(true);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    check();
+  }
 }
 
 TEST_F(LifecycleTest, WhatMovesInStepsIsDrawnGlidingBetweenThem) {

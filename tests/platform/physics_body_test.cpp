@@ -179,6 +179,45 @@ TEST_F(BodyTest, NestedDynamicBodiesGoTheirOwnWayAndKinematicOnesAreCarried) {
   EXPECT_EQ(namesOf(shapesAt(at("trunk/hat"))), "hat");
 }
 
+// Bodies are written back parents first, so that one moving by itself on a moving parent is carried
+// in the same step, however the tree changed since they were last sorted.
+TEST_F(BodyTest, ABodyMovedUnderAnotherIsCarriedByItFromTheNextStep) {
+  openObjects(R"({"name": "hat", "position": [0, 1], "components": {
+                      "Body": {"kind": "Kinematic", "neverSleeps": true}, "CircleShape": {}}},
+      {"name": "trunk", "components": {"Body": {"gravityScale": 0}, "CircleShape": {}}},
+      {"name": "cart", "position": [5, 0]})");
+  body("hat").setVelocity({0, 1});
+  body("trunk").setVelocity({2, 0});
+  runFrames(3);
+  object("hat").setParent(object("trunk"));
+  for (int i = 0; i < 6; ++i) {
+    runFrames(1);
+    const Vec2 simulated = box2d::fromBox(box2d::BodyTwin::of(body("trunk/hat")).simulated().GetPosition());
+    EXPECT_THAT(simulated, IsNear(at("trunk/hat"), 1e-4));
+  }
+  // Also when one above it gets another parent.
+  const box2d::BodyTwin& hat = box2d::BodyTwin::of(body("trunk/hat"));
+  EXPECT_EQ(hat.depth(), 1);
+  object("trunk").setParent(object("cart"));
+  EXPECT_EQ(hat.depth(), 2);
+  object("cart/trunk").setParent(nullptr);
+  EXPECT_EQ(hat.depth(), 1);
+}
+
+TEST_F(BodyTest, ABodyTurnsWheneverTheGameTurnsItsObjectOrOneAbove) {
+  openObjects(R"({"name": "p", "children": [{"name": "a", "components": {
+      "Body": {"gravityScale": 0}, "BoxShape": {}}}]})");
+  const b2Body& simulated = box2d::BodyTwin::of(body("p/a")).simulated();
+  auto turn = [&](const char* path, float degrees, float expected) {
+    object(path).setLocalRotation(Rotation::aboutZ(degrees));
+    runFrames(1);
+    EXPECT_NEAR(toDegrees(simulated.GetAngle()), expected, 1e-3) << path << ' ' << degrees;
+  };
+  for (float degrees : {90.f, 0.f, 90.f, -30.f}) turn("p/a", degrees, degrees);
+  turn("p", 45, 15);
+  turn("p", 0, -30);
+}
+
 TEST_F(BodyTest, ASpinningBodyStaysMirroredHoweverItWasMirrored) {
   for (const auto& [parent, own] : {std::pair{R"("scale": [1, 1])", R"("rotation": [0, 180, 0])"},
                                     {R"("scale": [1, 1])", R"("scale": [-1, 1])"},
