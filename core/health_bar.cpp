@@ -51,8 +51,7 @@ Vec2 shownAt(const Camera& camera, Vec3 point) {
   static_assert(sizeof(View) == sizeof(Vec3) + sizeof(Rotation) + sizeof(float), "no padding");
   static std::optional<std::pair<View, Placement>> last;
   const View view{camera.object().position(), camera.object().rotation(), camera.halfHeight};
-  if (!last || std::memcmp(&last->first, &view, sizeof view) != 0)
-    last.emplace(view, camera.screenInWorld().inverse());
+  if (!last || !sameBits(last->first, view)) last.emplace(view, camera.screenInWorld().inverse());
   return last->second * point.xy();
 }
 
@@ -158,8 +157,7 @@ inline bool HealthBar::laidOutAlone(const Object& bar, const UiScreen* screen) c
   const Object& bar = rect.object();
   // Bit for bit: the same place gives the same point.
   const Vec3 position = bar.localPosition();
-  if (placed_ && laidOutAlone(bar, screen) && std::memcmp(&placed_->position, &position, sizeof position) == 0)
-    return placed_->point;
+  if (placed_ && laidOutAlone(bar, screen) && sameBits(placed_->position, position)) return placed_->point;
   return placeAfresh(rect);
 }
 
@@ -291,7 +289,7 @@ void HealthbarRoot::onFrame() {
     const HealthBar* owner = slot.owner.get();
     // The owner's point of its own bar is the rect's screenPosition(), kept from where it placed it.
     const Vec2 point = owner && owner->HealthbarTemplate.get() == slot.rect ? owner->pointOf(*slot.rect)
-                                                                              : slot.rect->screenPosition();
+                                                                            : slot.rect->screenPosition();
     const float distance = slot.distance = (screenInWorld * point - eye).squaredLength();
     // A NaN would not keep the order a sort gives, so it takes the sort.
     sorted &= !(distance < before) && distance == distance;

@@ -4,11 +4,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 #include <span>
+#include <type_traits>
 
 namespace platform {
+
+// Equal bit for bit, for values made of floats: unlike ==, it tells 0 from -0 (which can end up as an
+// angle of 180 or -180) and finds a NaN equal to itself. What holds the same bits gives the same results.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0, "floats, no padding");
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 constexpr float toRadians(float degrees) { return degrees * (std::numbers::pi_v<float> / 180); }
 constexpr float toDegrees(float radians) { return radians * (180 / std::numbers::pi_v<float>); }

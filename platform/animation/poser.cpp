@@ -3,7 +3,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/animation/keys.h"
 #include "platform/log.h"
@@ -66,7 +65,6 @@ void Poser::Target::hold(const TrackValue& value) {
   const Object* held = object.get();
   if (channel->type ? !component : !held) return;
   written = true;
-  auto same = []<class T>(const T& a, const T& b) { return a == b && std::memcmp(&a, &b, sizeof(T)) == 0; };
   switch (channel->what) {
     case What::Position:
       if (const Vec3 now = held->localPosition(); Vec3(*std::get_if<Vec2>(&value), now.z) == now) return;
@@ -75,7 +73,7 @@ void Poser::Target::hold(const TrackValue& value) {
       if (turnedKnown &&
           std::bit_cast<std::uint32_t>(*std::get_if<float>(&value)) ==
               std::bit_cast<std::uint32_t>(turnedDegrees) &&
-          same(turned, held->localRotation()))
+          turned == held->localRotation() && sameBits(turned, held->localRotation()))
         return;
       break;
     case What::Active:

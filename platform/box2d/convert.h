@@ -4,7 +4,6 @@
 
 #include <box2d/box2d.h>
 
-#include <cstring>
 #include <string>
 
 #include "platform/drawing.h"
@@ -26,12 +25,6 @@ inline bool withinReach(const Placement& place) {
 // Sums and products of tamed numbers stay finite.
 inline float tamed(float value) { return std::isnan(value) ? 0 : std::clamp(value, -1e9f, 1e9f); }
 inline Vec2 tamed(Vec2 v) { return {tamed(v.x), tamed(v.y)}; }
-
-// Equal bit for bit: unlike ==, tells 0 from -0, which can end up as an angle of 180 or -180.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // The position and turn of a placement, without its scale and mirroring.
 inline b2Transform frameOf(const Placement& place) {

@@ -1,10 +1,8 @@
 // Objects: their tree, pose, activity, components and messages.
 #include "platform/object.h"
 
-#include <cstring>
-
-#include "platform/engine/scene_state.h"
 #include "platform/engine.h"
+#include "platform/engine/scene_state.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -193,7 +191,7 @@ void Object::setLocalPosition(Vec3 position) {
 // A value equal to the old but for the sign of a zero is no news; the axes take it when next worked out.
 template <class T>
 void Object::turnOrScale(T& held, T value) {
-  if (!std::memcmp(&held, &value, sizeof value)) return;
+  if (sameBits(held, value)) return;
   const bool news = held != value;
   held = value;
   if (news) return announce(ObjectChange::Pose);
@@ -212,7 +210,7 @@ void Object::setPose(Vec3 position, Rotation rotation) {
   noteMove(parent_->toLocal(position));
   const Rotation local = parent_->rotation().inverse() * rotation;
   // Bit for bit: a zero of the other sign could end up in an axis.
-  const bool turned = std::memcmp(&local, &localRotation_, sizeof local) != 0;
+  const bool turned = !sameBits(local, localRotation_);
   localRotation_ = local;
   announce(ObjectChange::Pose, turned);
 }

@@ -2,7 +2,6 @@
 #include "platform/ui/layout.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "platform/describe.h"
 #include "platform/scene.h"
@@ -133,11 +132,10 @@ bool takesPointer(const UiElement& element) {
 // Bit for bit, so that what compares the same gives the same.
 template <class T>
 bool same(const T& a, const T& b) {
-  static_assert(sizeof(T) == sizeof(float) * (sizeof(T) / sizeof(float)), "no padding");
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  return sameBits(a, b);
 }
 bool same(const std::optional<Vec2>& a, const std::optional<Vec2>& b) {
-  return a.has_value() == b.has_value() && (!a || same(*a, *b));
+  return a.has_value() == b.has_value() && (!a || sameBits(*a, *b));
 }
 
 // What Anchoring reads of a rect.
